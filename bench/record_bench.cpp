@@ -3,6 +3,8 @@
 //
 // Run: build/bench/quelvar_bench. After the benchmarks it prints calls per second and the ratio
 // of each case to the floor; the goal is an accepted Registro54 within 1.15x of the floor.
+// `quelvar_bench --calls N accepted|rejected` only makes N such calls after the session's header
+// records, for bench/callgrind.sh to count the instructions of a call.
 #include "quelvar.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -65,11 +68,17 @@ int32_t call54(const Fields& f) {
                       f[14], f[15], f[16], f[17], f[18], f[19]);
 }
 
+const Fields accepted54{"10456237000135", "01",     "1",          "123",  "1102",   "000",  "1",
+                        "PROD001",        "6,000",  "600,00",     "0,00", "600,00", "0,00", "60,00",
+                        "17,00",          "ISENTO", "03/01/2005", "PE",   "01",     "0"};
+// An invalid identifier and CFOP: the record's block goes to the error report instead.
+const Fields rejected54{"10456237000136", "01",     "1",          "123",  "4101",   "000",  "1",
+                        "PROD001",        "6,000",  "600,00",     "0,00", "600,00", "0,00", "60,00",
+                        "17,00",          "ISENTO", "03/01/2005", "PE",   "01",     "0"};
+
 void BM_Registro54_Accepted(benchmark::State& state) {
     openSession();
-    const Fields f{"10456237000135", "01",     "1",          "123",  "1102",   "000",  "1",
-                   "PROD001",        "6,000",  "600,00",     "0,00", "600,00", "0,00", "60,00",
-                   "17,00",          "ISENTO", "03/01/2005", "PE",   "01",     "0"};
+    const Fields& f = accepted54;
     if (call54(f) != 0) state.SkipWithError("the accepted case was rejected");
     for (auto _ : state)
         benchmark::DoNotOptimize(call54(f));
@@ -80,10 +89,7 @@ void BM_Registro54_Accepted(benchmark::State& state) {
 
 void BM_Registro54_Rejected(benchmark::State& state) {
     openSession();
-    // An invalid identifier and CFOP: the record's block goes to the error report instead.
-    const Fields f{"10456237000136", "01",     "1",          "123",  "4101",   "000",  "1",
-                   "PROD001",        "6,000",  "600,00",     "0,00", "600,00", "0,00", "60,00",
-                   "17,00",          "ISENTO", "03/01/2005", "PE",   "01",     "0"};
+    const Fields& f = rejected54;
     if (call54(f) != -1) state.SkipWithError("the rejected case was accepted");
     for (auto _ : state)
         benchmark::DoNotOptimize(call54(f));
@@ -136,9 +142,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> perCall_; // nanoseconds per call
 };
 
+// N calls of one case and nothing else, for counting instructions under callgrind.
+int onlyCalls(const char* count, std::string_view which) {
+    const long n = std::strtol(count, nullptr, 10);
+    if (n <= 0 || (which != "accepted" && which != "rejected")) {
+        std::fprintf(stderr, "usage: quelvar_bench --calls N accepted|rejected\n");
+        return 2;
+    }
+    openSession();
+    const Fields& f = which == "accepted" ? accepted54 : rejected54;
+    const int32_t expected = which == "accepted" ? 0 : -1;
+    int wrong = 0;
+    for (long i = 0; i < n; ++i)
+        wrong += call54(f) != expected;
+    Finaliza_SEF();
+    std::error_code ec;
+    fs::remove_all(benchDir(), ec);
+    if (wrong != 0) std::fprintf(stderr, "%d calls did not answer %d\n", wrong, expected);
+    return wrong == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--calls") return onlyCalls(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

@@ -23,15 +23,18 @@ constexpr Campo campos60M[] = {
     num("ICMS Debitado:"_cp, 13),
     num("Observação:"_cp, 5),
 };
+static_assert(numerados(campos60M) == numCampos<C60M>);
 
 // A start counter equal to the end counter passes: a day without operations.
-void verifica60M(Registro& c) {
-    c.falhaSe(!IsSEFDate(c[1]), -1, mensagem::dataEmissaoInvalida, 1);
-    c.falhaSe(!Verifica_Modelo(c[4]), -2, mensagem::modeloInvalido, 4);
+void verifica60M(RegistroDe<C60M>& c) {
+    using enum C60M;
+    c.falhaSe(!IsSEFDate(c[dataEmissao]), -1, mensagem::dataEmissaoInvalida, dataEmissao);
+    c.falhaSe(!Verifica_Modelo(c[modeloDocumentoFiscal]), -2, mensagem::modeloInvalido,
+              modeloDocumentoFiscal);
     c.falhaSe(
-        c.inteiro(5) > c.inteiro(6), -3,
+        c.inteiro(numeroContadorInicioDia) > c.inteiro(numeroContadorFinalDia), -3,
         "Contador de Ordem de Operação no Inicio do Dia deve ser Menor que o Contador de Fim de Dia"_cp);
-    c.periodo(1, -4,
+    c.periodo(dataEmissao, -4,
               "Data de Emissão Inválida (AAAAMMDD) :: A Data está fora do período indicado no Registro10 :: "
               "Data: "_cp);
     c.presenca10(-5);
@@ -45,6 +48,7 @@ constexpr Campo campos60A[] = {
     num("Valor no Totalizador Parcial:"_cp, 12),
     brancos(79),
 };
+static_assert(numerados(campos60A) == numCampos<C60A>);
 
 constexpr Campo campos60D[] = {
     data("Data de Emissão:"_cp),
@@ -57,11 +61,12 @@ constexpr Campo campos60D[] = {
     num("Valor do ICMS:"_cp, 13),
     brancos(19),
 };
+static_assert(numerados(campos60D) == numCampos<C60D>);
 
 // Subtypes A and D check only their emission date; the tax situation or rate is not validated.
-void verifica60AD(Registro& c) {
-    c.falhaSe(!IsSEFDate(c[1]), -1, mensagem::dataEmissaoInvalida, 1);
-    c.periodo(1, -2,
+template <class F> void verifica60AD(RegistroDe<F>& c) {
+    c.falhaSe(!IsSEFDate(c[F::dataEmissao]), -1, mensagem::dataEmissaoInvalida, F::dataEmissao);
+    c.periodo(F::dataEmissao, -2,
               "Data de Emissão Inválida (AAAAMMDD) :: A Data está fora do período indicado no Registro10 :: "
               "Data: "_cp);
     c.presenca10(-3);
@@ -91,20 +96,22 @@ constexpr Campo campos61[] = {
     num("CFOP:"_cp, 4),
     num("Observação:"_cp, 5),
 };
+static_assert(numerados(campos61) == numCampos<C61>);
 
 // A first number above the last one fails; below it or equal to it passes. The message says
 // "Maior" all the same.
-void verifica61(Registro& c) {
-    c.falhaSe(!IsSEFDate(c[1]), -1, mensagem::dataEmissaoInvalida, 1);
-    c.falhaSe(!Verifica_Modelo(c[2]), -2, mensagem::modeloInvalido, 2);
+void verifica61(RegistroDe<C61>& c) {
+    using enum C61;
+    c.falhaSe(!IsSEFDate(c[dataEmissao]), -1, mensagem::dataEmissaoInvalida, dataEmissao);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -2, mensagem::modeloInvalido, modelo);
     c.falhaSe(
-        c.inteiro(5) > c.inteiro(6), -3,
+        c.inteiro(numeroInicialOrdem) > c.inteiro(numeroFinalOrdem), -3,
         "Número de Ordem de Documento Fiscal de mesmo Modelo, Série e Subsérie no Inicio do Dia deve ser "
         "Maior que o Número de Fim de Dia"_cp);
-    c.periodo(1, -4,
+    c.periodo(dataEmissao, -4,
               "Data de Emissão Inválida (AAAAMMDD) :: A Data está fora do período indicado no Registro10 :: "
               "Data: "_cp);
-    c.falhaSe(!Verifica_CFOP(c[14]), -5, mensagem::cfopInvalido, 14);
+    c.falhaSe(!Verifica_CFOP(c[cfop]), -5, mensagem::cfopInvalido, cfop);
     c.presenca10(-6);
     c.presenca11(-7);
 }
@@ -118,7 +125,7 @@ constexpr Layout Registro60M{
     .entrada = Indice::r60,
     .larguraRotulo = 43,
     .campos = campos60M,
-    .verificacoes = verifica60M,
+    .verificacoes = comNomes<verifica60M>,
 };
 constexpr Layout Registro60A{
     .prefixo = "60A",
@@ -126,7 +133,7 @@ constexpr Layout Registro60A{
     .entrada = Indice::r60,
     .larguraRotulo = 31,
     .campos = campos60A,
-    .verificacoes = verifica60AD,
+    .verificacoes = comNomes<verifica60AD<C60A>>,
 };
 constexpr Layout Registro60D{
     .prefixo = "60D",
@@ -134,9 +141,9 @@ constexpr Layout Registro60D{
     .entrada = Indice::r60,
     .larguraRotulo = 31,
     .campos = campos60D,
-    .verificacoes = verifica60AD,
+    .verificacoes = comNomes<verifica60AD<C60D>>,
 };
 constexpr Layout Registro61{
-    .entrada = Indice::r61, .larguraRotulo = 55, .campos = campos61, .verificacoes = verifica61};
+    .entrada = Indice::r61, .larguraRotulo = 55, .campos = campos61, .verificacoes = comNomes<verifica61>};
 
 } // namespace qv

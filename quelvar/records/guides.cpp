@@ -20,19 +20,25 @@ constexpr Campo campos55[] = {
     num("Mês e Ano da Referência:"_cp, 6),
     alfa("Número do Convênio:"_cp, 30),
 };
+static_assert(numerados(campos55) == numCampos<C55>);
 
 // Both dates of the guide are mandatory and neither is held against the period. The inscription
 // is checked for the favoured state; an inscription given as "INEXISTENTE" is exempt.
-void verifica55(Registro& c) {
-    c.falhaSe(!IsSEFDate(c[10]), -1, "Data de Vencimento Inválida (AAAAMMDD) :: "_cp, 10);
-    c.falhaSe(!IsSEFDate(c[3]), -2,
+void verifica55(RegistroDe<C55>& c) {
+    using enum C55;
+    c.falhaSe(!IsSEFDate(c[dataVencimento]), -1, "Data de Vencimento Inválida (AAAAMMDD) :: "_cp,
+              dataVencimento);
+    c.falhaSe(!IsSEFDate(c[dataGnre]), -2,
               "Data do GNRE - Guia Nacional de Recolhimento de Tributos Estaduais Inválida (AAAAMMDD) :: "_cp,
-              3);
-    c.cnpjOuCpf(1, -3, "CNPJ Substituto Tributário ou CPF Inválido :: "_cp);
-    c.inscricaoEstadual(2, 5, -4, "Inscrição Estadual Inválida para UF Favorecida :: "_cp, {"INEXISTENTE"});
-    c.falhaSe(!Verifica_UF(c[4]), -5, "Unidade da Federação do Substituto Tributário Inválida :: "_cp, 4);
-    c.falhaSe(!Verifica_UF(c[5]), -6, "Unidade da Federação do Favorecido Inválida :: "_cp, 5);
-    c.falhaSe(c[1] != c.sessao().CNPJInformante, -7,
+              dataGnre);
+    c.cnpjOuCpf(cnpjContribuinte, -3, "CNPJ Substituto Tributário ou CPF Inválido :: "_cp);
+    c.inscricaoEstadual(inscricaoEstadualSubstituto, ufFavorecida, -4,
+                        "Inscrição Estadual Inválida para UF Favorecida :: "_cp, {"INEXISTENTE"});
+    c.falhaSe(!Verifica_UF(c[ufSubstituto]), -5,
+              "Unidade da Federação do Substituto Tributário Inválida :: "_cp, ufSubstituto);
+    c.falhaSe(!Verifica_UF(c[ufFavorecida]), -6, "Unidade da Federação do Favorecido Inválida :: "_cp,
+              ufFavorecida);
+    c.falhaSe(c[cnpjContribuinte] != c.sessao().CNPJInformante, -7,
               "CNPJ Substituto Tributário Inválido :: CNPJ deve ser igual ao do informante do Registro10"_cp);
     c.presenca10(-8);
     c.presenca11(-9);
@@ -53,15 +59,18 @@ constexpr Campo campos56[] = {
     alfa("Chassi:"_cp, 17),
     brancos(39),
 };
+static_assert(numerados(campos56) == numCampos<C56>);
 
-void verifica56(Registro& c) {
-    c.cnpjOuCpf(1, -1, "CNPJ ou CPF do Adquirente Inválido :: "_cp);
-    c.cnpjOuCpf(10, -2, "CNPJ ou CPF da Concessionária Inválido :: "_cp);
-    c.falhaSe(!Verifica_Modelo(c[2]), -3, mensagem::modeloInvalido, 2);
-    c.falhaSe(!Verifica_NumeroItem(c[7]), -4, mensagem::numeroItemInvalido, 7);
-    c.falhaSe(!Verifica_CST(c[6]), -5, mensagem::cstInvalido, 6);
-    c.falhaSe(!Verifica_Tipo_Operacao(c[9]), -6, "Código do Tipo de Operação Inválido :: "_cp, 9);
-    c.falhaSe(!Verifica_CFOP(c[5]), -7, mensagem::cfopInvalido, 5);
+void verifica56(RegistroDe<C56>& c) {
+    using enum C56;
+    c.cnpjOuCpf(cnpjCnpjAdquirente, -1, "CNPJ ou CPF do Adquirente Inválido :: "_cp);
+    c.cnpjOuCpf(cnpjConsercionaria, -2, "CNPJ ou CPF da Concessionária Inválido :: "_cp);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -3, mensagem::modeloInvalido, modelo);
+    c.falhaSe(!Verifica_NumeroItem(c[numeroItem]), -4, mensagem::numeroItemInvalido, numeroItem);
+    c.falhaSe(!Verifica_CST(c[cst]), -5, mensagem::cstInvalido, cst);
+    c.falhaSe(!Verifica_Tipo_Operacao(c[tipoOperacao]), -6, "Código do Tipo de Operação Inválido :: "_cp,
+              tipoOperacao);
+    c.falhaSe(!Verifica_CFOP(c[cfop]), -7, mensagem::cfopInvalido, cfop);
     c.presenca10(-8);
     c.presenca11(-9);
 }
@@ -69,8 +78,8 @@ void verifica56(Registro& c) {
 } // namespace
 
 constexpr Layout Registro55{
-    .entrada = Indice::r55, .larguraRotulo = 31, .campos = campos55, .verificacoes = verifica55};
+    .entrada = Indice::r55, .larguraRotulo = 31, .campos = campos55, .verificacoes = comNomes<verifica55>};
 constexpr Layout Registro56{
-    .entrada = Indice::r56, .larguraRotulo = 24, .campos = campos56, .verificacoes = verifica56};
+    .entrada = Indice::r56, .larguraRotulo = 24, .campos = campos56, .verificacoes = comNomes<verifica56>};
 
 } // namespace qv

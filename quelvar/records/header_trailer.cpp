@@ -22,40 +22,47 @@ constexpr Campo campos10[] = {
     alfa("Código da Finalidade do Arquivo Digital:"_cp, 1),
     alfa("Código da Identificação do Layout:"_cp, 1).rotuloAte(40),
 };
+static_assert(numerados(campos10) == numCampos<C10>);
 
-void verifica10(Registro& c) {
-    c.falhaSe(!IsSEFDate(c[7]), -1, "Data Inicial Inválida (AAAAMMDD) :: "_cp, 7);
-    c.falhaSe(!IsSEFDate(c[8]), -2, "Data Final Inválida (AAAAMMDD) :: "_cp, 8);
-    c.falhaSe(c.valorData(8) < c.valorData(7), -3, "Data Final deve ser maior que Data Inicial"_cp);
-    c.falhaSe(!isFirstDayOfMonth(c.valorData(7)), -4,
+void verifica10(RegistroDe<C10>& c) {
+    using enum C10;
+    c.falhaSe(!IsSEFDate(c[dataInicial]), -1, "Data Inicial Inválida (AAAAMMDD) :: "_cp, dataInicial);
+    c.falhaSe(!IsSEFDate(c[dataFinal]), -2, "Data Final Inválida (AAAAMMDD) :: "_cp, dataFinal);
+    c.falhaSe(c.valorData(dataFinal) < c.valorData(dataInicial), -3,
+              "Data Final deve ser maior que Data Inicial"_cp);
+    c.falhaSe(!isFirstDayOfMonth(c.valorData(dataInicial)), -4,
               "Data Inicial deve ser igual ao 1º dia do mês indicado"_cp);
-    c.falhaSe(!isLastDayOfMonth(c.valorData(8)), -5,
+    c.falhaSe(!isLastDayOfMonth(c.valorData(dataFinal)), -5,
               "Data Final deve ser igual ao último dia do mês indicado"_cp);
-    c.cnpjOuCpf(1, -6, "CGC/MF ou CPF Inválido :: "_cp);
-    c.falhaSe(!Verifica_UF(c[5]), -7, mensagem::ufInvalida, 5);
-    c.inscricaoEstadual(2, 5, -8, mensagem::inscricaoInvalida);
-    c.falhaSe(isBlank(c[3]), -9, "Nome do Contribuinte Inválido :: Preenchimento Obrigatório"_cp);
-    c.falhaSe(isBlank(c[4]), -10, "Município Inválido :: Preenchimento Obrigatório"_cp);
+    c.cnpjOuCpf(cnpjEstabelecimentoInformante, -6, "CGC/MF ou CPF Inválido :: "_cp);
+    c.falhaSe(!Verifica_UF(c[uf]), -7, mensagem::ufInvalida, uf);
+    c.inscricaoEstadual(inscricaoEstadual, uf, -8, mensagem::inscricaoInvalida);
+    c.falhaSe(isBlank(c[nomeContribuinte]), -9,
+              "Nome do Contribuinte Inválido :: Preenchimento Obrigatório"_cp);
+    c.falhaSe(isBlank(c[municipio]), -10, "Município Inválido :: Preenchimento Obrigatório"_cp);
     // -11 (fax): a fax of zeros is the layout's "no fax", so the fax is never reported.
-    c.falhaSe(!Verifica_Convenio(c[9]), -12, "Código de Convênio Inválido :: "_cp, 9);
-    c.falhaSe(!Verifica_Operacao(c[10]), -13, "Código de Natureza da Operação Inválido :: "_cp, 10);
-    c.falhaSe(!Verifica_Finalidade(c[11]), -14, "Código da Finalidade do Arquivo Magnético Inválido :: "_cp,
-              11);
-    c.falhaSe(!Verifica_Layout(c[12]), -15, "Código do Layout do Arquivo Digital Inválido :: "_cp, 12);
+    c.falhaSe(!Verifica_Convenio(c[convenio]), -12, "Código de Convênio Inválido :: "_cp, convenio);
+    c.falhaSe(!Verifica_Operacao(c[codigoIdentificacaoOperacoes]), -13,
+              "Código de Natureza da Operação Inválido :: "_cp, codigoIdentificacaoOperacoes);
+    c.falhaSe(!Verifica_Finalidade(c[codigoFinalidadeArquivoDigital]), -14,
+              "Código da Finalidade do Arquivo Magnético Inválido :: "_cp, codigoFinalidadeArquivoDigital);
+    c.falhaSe(!Verifica_Layout(c[codigoIdentificacaoLayout]), -15,
+              "Código do Layout do Arquivo Digital Inválido :: "_cp, codigoIdentificacaoLayout);
     c.falhaSe(
         c.sessao().entrada(Indice::r10).gravados > 0, -16,
         "Só deve haver 1(um) Registro10 no arquivo do SEF :: Função Registro10 chamada mais de 1(uma) vez"_cp);
 }
 
 // The accepted record 10 stores the informant and the period for the records that follow.
-void guardaInformante(Registro& c) {
+void guardaInformante(RegistroDe<C10>& c) {
+    using enum C10;
     Sessao& s = c.sessao();
-    s.CNPJInformante.assign(c[1]);
-    s.CNPJInformanteRecebido.assign(c.recebido(1));
-    s.IEInformante.assign(c[2]);
-    s.UFInformante.assign(c[5]);
-    s.DataInicial = c.valorData(7);
-    s.DataFinal = c.valorData(8);
+    s.CNPJInformante.assign(c[cnpjEstabelecimentoInformante]);
+    s.CNPJInformanteRecebido.assign(c.recebido(cnpjEstabelecimentoInformante));
+    s.IEInformante.assign(c[inscricaoEstadual]);
+    s.UFInformante.assign(c[uf]);
+    s.DataInicial = c.valorData(dataInicial);
+    s.DataFinal = c.valorData(dataFinal);
     s.TextoPeriodo = "de " + textoData(s.DataInicial) + std::string(" até "_cp) + textoData(s.DataFinal);
 }
 
@@ -64,10 +71,12 @@ constexpr Campo campos11[] = {
     alfa("Bairro:"_cp, 15),     num("CEP:"_cp, 8),    alfa("Nome da Pessoa Para Contato:"_cp, 28),
     num("Telefone:"_cp, 12),
 };
+static_assert(numerados(campos11) == numCampos<C11>);
 
-void verifica11(Registro& c) {
-    c.falhaSe(!Verifica_CEP(c[5]), -1, "CEP Inválido :: "_cp, 5);
-    c.falhaSe(isBlank(c[3]) && c.inteiro(2) == 0, -2,
+void verifica11(RegistroDe<C11>& c) {
+    using enum C11;
+    c.falhaSe(!Verifica_CEP(c[cep]), -1, "CEP Inválido :: "_cp, cep);
+    c.falhaSe(isBlank(c[complemento]) && c.inteiro(numero) == 0, -2,
               "Complemento ou Número Inválido  :: Pelo menos 1 dos campos deve ser preenchido"_cp);
     c.presenca10(-3);
     c.falhaSe(
@@ -82,10 +91,13 @@ constexpr Campo campos90[] = {
              &Sessao::CNPJInformanteRecebido),
     daSessao(alfa("Inscrição Estadual Informante:"_cp, 14).rotuloAte(31), &Sessao::IEInformante),
 };
+static_assert(numerados(campos90) == numCampos<C90>);
 
-void verifica90(Registro& c) {
-    c.cnpjOuCpf(1, -1, "CGC/MF ou CPF Inválido :: "_cp);
-    c.falhaSe(c.inscricaoInvalida(c[2], c.sessao().UFInformante), -2, mensagem::inscricaoInvalida, 2);
+void verifica90(RegistroDe<C90>& c) {
+    using enum C90;
+    c.cnpjOuCpf(cnpjInformante, -1, "CGC/MF ou CPF Inválido :: "_cp);
+    c.falhaSe(c.inscricaoInvalida(c[inscricaoEstadualInformante], c.sessao().UFInformante), -2,
+              mensagem::inscricaoInvalida, inscricaoEstadualInformante);
     c.presenca10(-3);
     c.presenca11(-4);
     c.falhaSe(
@@ -139,22 +151,22 @@ constexpr Layout Registro10{
     .entrada = Indice::r10,
     .larguraRotulo = 41,
     .campos = campos10,
-    .verificacoes = verifica10,
-    .aoAceitar = guardaInformante,
+    .verificacoes = comNomes<verifica10>,
+    .aoAceitar = comNomes<guardaInformante>,
 };
 
 constexpr Layout Registro11{
     .entrada = Indice::r11,
     .larguraRotulo = 29,
     .campos = campos11,
-    .verificacoes = verifica11,
+    .verificacoes = comNomes<verifica11>,
 };
 
 constexpr Layout Registro90{
     .entrada = Indice::r90,
     .larguraRotulo = 17,
     .campos = campos90,
-    .verificacoes = verifica90,
+    .verificacoes = comNomes<verifica90>,
     .compoe = compoe90,
 };
 

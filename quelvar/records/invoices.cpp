@@ -39,21 +39,25 @@ constexpr Campo campos50[] = {
     num("Valor Total que Não Confira Débito ou Crédito:"_cp, 13),
     num("Observação:"_cp, 5),
 };
+static_assert(numerados(campos50) == numCampos<C50>);
 
-void verifica50(Registro& c) {
-    if (!c.situacao(16, -6, "Situação da Nota Fiscal quanto ao Cancelamento Inválida :: "_cp)) return;
-    c.falhaSe(!IsSEFDate(c[3]), -1, "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, 3);
-    c.cnpjOuCpf(1, -2, mensagem::cnpjOuCpfInvalido);
-    c.inscricaoEstadual(2, 4, -3, mensagem::inscricaoInvalida);
-    c.falhaSe(!Verifica_UF(c[4]), -4, mensagem::ufInvalida, 4);
-    c.falhaSe(!Verifica_Modelo(c[5]), -5, mensagem::modeloInvalido, 5);
-    c.periodo(3, -7,
+void verifica50(RegistroDe<C50>& c) {
+    using enum C50;
+    if (!c.situacao(situacaoNotaFiscal, -6, "Situação da Nota Fiscal quanto ao Cancelamento Inválida :: "_cp))
+        return;
+    c.falhaSe(!IsSEFDate(c[dataEmissaoRecebimento]), -1,
+              "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, dataEmissaoRecebimento);
+    c.cnpjOuCpf(cnpjRemetente, -2, mensagem::cnpjOuCpfInvalido);
+    c.inscricaoEstadual(inscricaoEstadual, uf, -3, mensagem::inscricaoInvalida);
+    c.falhaSe(!Verifica_UF(c[uf]), -4, mensagem::ufInvalida, uf);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -5, mensagem::modeloInvalido, modelo);
+    c.periodo(dataEmissaoRecebimento, -7,
               "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
               "Registro10 :: Data: "_cp);
-    c.falhaSe(!Verifica_Emitente(c[9]), -8, "Emitente Inválido :: "_cp, 9);
-    c.falhaSe(!c.zerado(17) && !IsSEFDate(c[17]), -9,
-              "Data de Emissão do Documento Inválida (AAAAMMDD) :: "_cp, 17);
-    c.falhaSe(!Verifica_CFOP(c[8]), -12, mensagem::cfopInvalido, 8);
+    c.falhaSe(!Verifica_Emitente(c[emitente]), -8, "Emitente Inválido :: "_cp, emitente);
+    c.falhaSe(!c.zerado(dataEmissaoDocumento) && !IsSEFDate(c[dataEmissaoDocumento]), -9,
+              "Data de Emissão do Documento Inválida (AAAAMMDD) :: "_cp, dataEmissaoDocumento);
+    c.falhaSe(!Verifica_CFOP(c[cfop]), -12, mensagem::cfopInvalido, cfop);
     c.presenca10(-13);
     c.presenca11(-14);
 }
@@ -74,17 +78,22 @@ constexpr Campo campos51[] = {
     alfa("Situação da Nota Fiscal:"_cp, 1),
     num("Base de Cálculos do IPI:"_cp, 13),
 };
+static_assert(numerados(campos51) == numCampos<C51>);
 
-void verifica51(Registro& c) {
-    if (!c.situacao(12, -5, "Situação do Documento Fiscal quanto ao Cancelamento Inválida :: "_cp)) return;
-    c.falhaSe(!IsSEFDate(c[3]), -1, "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, 3);
-    c.cnpjOuCpf(1, -2, mensagem::cnpjOuCpfInvalido);
-    c.inscricaoEstadual(2, 4, -3, mensagem::inscricaoInvalida);
-    c.falhaSe(!Verifica_UF(c[4]), -4, mensagem::ufInvalida, 4);
-    c.periodo(3, -6,
+void verifica51(RegistroDe<C51>& c) {
+    using enum C51;
+    if (!c.situacao(situacaoNotaFiscal, -5,
+                    "Situação do Documento Fiscal quanto ao Cancelamento Inválida :: "_cp))
+        return;
+    c.falhaSe(!IsSEFDate(c[dataEmissaoRecebimento]), -1,
+              "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, dataEmissaoRecebimento);
+    c.cnpjOuCpf(cnpjRemetente, -2, mensagem::cnpjOuCpfInvalido);
+    c.inscricaoEstadual(inscricaoEstadual, uf, -3, mensagem::inscricaoInvalida);
+    c.falhaSe(!Verifica_UF(c[uf]), -4, mensagem::ufInvalida, uf);
+    c.periodo(dataEmissaoRecebimento, -6,
               "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
               "Registro10 :: Data: "_cp);
-    c.falhaSe(!Verifica_CFOP(c[7]), -7, mensagem::cfopInvalido, 7);
+    c.falhaSe(!Verifica_CFOP(c[cfop]), -7, mensagem::cfopInvalido, cfop);
     c.presenca10(-8);
     c.presenca11(-9);
 }
@@ -105,19 +114,24 @@ constexpr Campo campos53[] = {
     alfa("Situação da Nota Fiscal:"_cp, 1),
     brancos(30),
 };
+static_assert(numerados(campos53) == numCampos<C53>);
 
-void verifica53(Registro& c) {
-    if (!c.situacao(13, -6, "Situação do Documento Fiscal quanto ao Cancelamento Inválida :: "_cp)) return;
-    c.falhaSe(!IsSEFDate(c[3]), -1, "Data Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, 3);
-    c.cnpjOuCpf(1, -2, mensagem::cnpjOuCpfInvalido);
-    c.inscricaoEstadual(2, 4, -3, mensagem::inscricaoInvalida);
-    c.falhaSe(!Verifica_UF(c[4]), -4, mensagem::ufInvalida, 4);
-    c.falhaSe(!Verifica_Modelo(c[5]), -5, mensagem::modeloInvalido, 5);
-    c.periodo(3, -7,
+void verifica53(RegistroDe<C53>& c) {
+    using enum C53;
+    if (!c.situacao(situacaoNotaFiscal, -6,
+                    "Situação do Documento Fiscal quanto ao Cancelamento Inválida :: "_cp))
+        return;
+    c.falhaSe(!IsSEFDate(c[dataEmissaoRecebimento]), -1,
+              "Data Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, dataEmissaoRecebimento);
+    c.cnpjOuCpf(cnpjContribuinte, -2, mensagem::cnpjOuCpfInvalido);
+    c.inscricaoEstadual(inscricaoEstadual, uf, -3, mensagem::inscricaoInvalida);
+    c.falhaSe(!Verifica_UF(c[uf]), -4, mensagem::ufInvalida, uf);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -5, mensagem::modeloInvalido, modelo);
+    c.periodo(dataEmissaoRecebimento, -7,
               "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
               "Registro10 :: Data: "_cp);
-    c.falhaSe(!Verifica_Emitente(c[9]), -8, "Emitente Inválido :: "_cp, 9);
-    c.falhaSe(!Verifica_CFOP(c[8]), -9, mensagem::cfopInvalido, 8);
+    c.falhaSe(!Verifica_Emitente(c[emitente]), -8, "Emitente Inválido :: "_cp, emitente);
+    c.falhaSe(!Verifica_CFOP(c[cfop]), -9, mensagem::cfopInvalido, cfop);
     c.presenca10(-10);
     c.presenca11(-11);
 }
@@ -144,18 +158,21 @@ constexpr Campo campos54[] = {
     num("Código da Apuração:"_cp, 2),
     num("Indicador Especial:"_cp, 2),
 };
+static_assert(numerados(campos54) == numCampos<C54>);
 
-void verifica54(Registro& c) {
-    c.cnpjOuCpf(1, -1, mensagem::cnpjOuCpfInvalido);
-    c.falhaSe(!Verifica_Modelo(c[2]), -2, mensagem::modeloInvalido, 2);
-    c.falhaSe(!Verifica_NumeroItem(c[7]), -3, mensagem::numeroItemInvalido, 7);
-    c.falhaSe(!Verifica_CST(c[6]), -4, mensagem::cstInvalido, 6);
-    c.inscricaoEstadual(16, 18, -5, mensagem::inscricaoInvalida);
-    c.falhaSe(!Verifica_UF(c[18]), -6, mensagem::ufInvalida, 18);
-    c.falhaSe(!c.zerado(17) && !IsSEFDate(c[17]), -7,
-              "Data de Emissão/Recebimento do Documento Inválida (AAAAMMDD) :: "_cp, 17);
-    c.falhaSe(!Verifica_Indicador(c[20]), -8, "Código do Indicador Especial Inválido :: "_cp, 20);
-    c.falhaSe(!Verifica_CFOP(c[5]), -9, mensagem::cfopInvalido, 5);
+void verifica54(RegistroDe<C54>& c) {
+    using enum C54;
+    c.cnpjOuCpf(cnpjRemetente, -1, mensagem::cnpjOuCpfInvalido);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -2, mensagem::modeloInvalido, modelo);
+    c.falhaSe(!Verifica_NumeroItem(c[numeroItem]), -3, mensagem::numeroItemInvalido, numeroItem);
+    c.falhaSe(!Verifica_CST(c[cst]), -4, mensagem::cstInvalido, cst);
+    c.inscricaoEstadual(inscricaoEstadual, uf, -5, mensagem::inscricaoInvalida);
+    c.falhaSe(!Verifica_UF(c[uf]), -6, mensagem::ufInvalida, uf);
+    c.falhaSe(!c.zerado(dataEmissaoRecebimento) && !IsSEFDate(c[dataEmissaoRecebimento]), -7,
+              "Data de Emissão/Recebimento do Documento Inválida (AAAAMMDD) :: "_cp, dataEmissaoRecebimento);
+    c.falhaSe(!Verifica_Indicador(c[indicadorEspecial]), -8, "Código do Indicador Especial Inválido :: "_cp,
+              indicadorEspecial);
+    c.falhaSe(!Verifica_CFOP(c[cfop]), -9, mensagem::cfopInvalido, cfop);
     c.presenca10(-10);
     c.presenca11(-11);
 }
@@ -163,12 +180,12 @@ void verifica54(Registro& c) {
 } // namespace
 
 constexpr Layout Registro50{
-    .entrada = Indice::r50, .larguraRotulo = 47, .campos = campos50, .verificacoes = verifica50};
+    .entrada = Indice::r50, .larguraRotulo = 47, .campos = campos50, .verificacoes = comNomes<verifica50>};
 constexpr Layout Registro51{
-    .entrada = Indice::r51, .larguraRotulo = 48, .campos = campos51, .verificacoes = verifica51};
+    .entrada = Indice::r51, .larguraRotulo = 48, .campos = campos51, .verificacoes = comNomes<verifica51>};
 constexpr Layout Registro53{
-    .entrada = Indice::r53, .larguraRotulo = 33, .campos = campos53, .verificacoes = verifica53};
+    .entrada = Indice::r53, .larguraRotulo = 33, .campos = campos53, .verificacoes = comNomes<verifica53>};
 constexpr Layout Registro54{
-    .entrada = Indice::r54, .larguraRotulo = 47, .campos = campos54, .verificacoes = verifica54};
+    .entrada = Indice::r54, .larguraRotulo = 47, .campos = campos54, .verificacoes = comNomes<verifica54>};
 
 } // namespace qv

@@ -22,6 +22,7 @@ constexpr Campo campos88_35_00[] = {
     num("Total Incentivos PRODEPE:"_cp, 13),
     num("Saldo Devedor do ICMS Após PRODEPE:"_cp, 13),
 };
+static_assert(numerados(campos88_35_00) == numCampos<C88_S35_D00>);
 
 constexpr Campo campos88_35_10[] = {
     num("Código de Apuração:"_cp, 2),
@@ -32,6 +33,7 @@ constexpr Campo campos88_35_10[] = {
     num("Crédito Presumido:"_cp, 13),
     num("ICMS Recolher Relativo às Importações:"_cp, 13),
 };
+static_assert(numerados(campos88_35_10) == numCampos<C88_S35_D10>);
 
 constexpr Campo campos88_35_11[] = {
     num("Código de Apuração:"_cp, 2),
@@ -45,6 +47,7 @@ constexpr Campo campos88_35_11[] = {
     num("Saldo Devedor do ICMS:"_cp, 13),
     num("Saldo a Recolher Após do PRODEPE:"_cp, 13),
 };
+static_assert(numerados(campos88_35_11) == numCampos<C88_S35_D11>);
 
 // clang-format off
 constexpr Campo campos88_35_12[] = {
@@ -54,10 +57,13 @@ constexpr Campo campos88_35_12[] = {
     num("Importações - Crédito Presumido PRODEPE:"_cp, 13),
     num("Crédito Presumido PRODEPE:"_cp, 13),
 };
+static_assert(numerados(campos88_35_12) == numCampos<C88_S35_D12>);
 // clang-format on
 
-void verifica88_35_12(Registro& c) {
-    c.falhaSe(!Verifica_Faixa_Incentivo(c[2]), -1, "Código da Faixa de Incentivo Inválido :: "_cp, 2);
+void verifica88_35_12(RegistroDe<C88_S35_D12>& c) {
+    using enum C88_S35_D12;
+    c.falhaSe(!Verifica_Faixa_Incentivo(c[faixaIncentivo]), -1,
+              "Código da Faixa de Incentivo Inválido :: "_cp, faixaIncentivo);
     c.presenca10(-2);
     c.presenca11(-3);
 }
@@ -79,18 +85,20 @@ constexpr Campo campos88_35_20[] = {
     num("Valor do Frete CIF:"_cp, 13),
     num("Valor do Frete FOB:"_cp, 13),
 };
+static_assert(numerados(campos88_35_20) == numCampos<C88_S35_D20>);
 
 constexpr Campo campos88_35_30[] = {
     num("Valor do Frete CIF - Fora do NE:"_cp, 13),
     num("Valor do Frete FOB - Fora do NE:"_cp, 13),
 };
+static_assert(numerados(campos88_35_30) == numCampos<C88_S35_D30>);
 
 } // namespace
 
 constexpr Layout Registro88_S35_D00 = registro88("35", "00", 52, campos88_35_00, apenasPresenca);
 constexpr Layout Registro88_S35_D10 = registro88("35", "10", 39, campos88_35_10, apenasPresenca);
 constexpr Layout Registro88_S35_D11 = registro88("35", "11", 51, campos88_35_11, apenasPresenca);
-constexpr Layout Registro88_S35_D12 = registro88("35", "12", 41, campos88_35_12, verifica88_35_12);
+constexpr Layout Registro88_S35_D12 = registro88("35", "12", 41, campos88_35_12, comNomes<verifica88_35_12>);
 constexpr Layout Registro88_S35_D20 = registro88("35", "20", 40, campos88_35_20, apenasPresenca);
 constexpr Layout Registro88_S35_D30 = registro88("35", "30", 33, campos88_35_30, apenasPresenca);
 

@@ -21,15 +21,19 @@ constexpr Campo campos88_60_00[] = {
     num("CFOP:"_cp, 4),
     alfa("Observação MR:"_cp, 1),
 };
+static_assert(numerados(campos88_60_00) == numCampos<C88_S60_D00>);
 
 // The CFOP is checked against the table whatever the qualification says.
-void verifica88_60_00(Registro& c) {
-    c.falhaSe(!Verifica_Qualificacao_S60(c[1]), -1, mensagem::qualificacaoInvalida, 1);
-    c.falhaSe(!c.zerado(2) && !IsSEFDate(c[2]), -2, mensagem::dataEmissaoInvalida, 2);
-    c.falhaSe(!isBlank(c[10]) && !Verifica_Observacao_MR(c[10]), -3,
-              "Código da Observação MR Inválido :: "_cp, 10);
-    c.falhaSe(c[9] != "0000" && !Verifica_CFOP(c[9]), -4,
-              "Para Qualificação igual \"1 - Totais do período\", o CFOP não deve ser preenchido :: "_cp, 9);
+void verifica88_60_00(RegistroDe<C88_S60_D00>& c) {
+    using enum C88_S60_D00;
+    c.falhaSe(!Verifica_Qualificacao_S60(c[qualificacao]), -1, mensagem::qualificacaoInvalida, qualificacao);
+    c.falhaSe(!c.zerado(dataEmissao) && !IsSEFDate(c[dataEmissao]), -2, mensagem::dataEmissaoInvalida,
+              dataEmissao);
+    c.falhaSe(!isBlank(c[observacaoMr]) && !Verifica_Observacao_MR(c[observacaoMr]), -3,
+              "Código da Observação MR Inválido :: "_cp, observacaoMr);
+    c.falhaSe(c[cfop] != "0000" && !Verifica_CFOP(c[cfop]), -4,
+              "Para Qualificação igual \"1 - Totais do período\", o CFOP não deve ser preenchido :: "_cp,
+              cfop);
     c.presenca10(-5);
     c.presenca11(-6);
 }
@@ -41,10 +45,13 @@ constexpr Campo campos88_60_10[] = {
     num("Valor Acumulado:"_cp, 13),
     num("Débito no ICMS:"_cp, 13),
 };
+static_assert(numerados(campos88_60_10) == numCampos<C88_S60_D10>);
 
-void verifica88_60_10(Registro& c) {
-    c.falhaSe(!Verifica_Qualificacao_S60(c[1]), -1, mensagem::qualificacaoInvalida, 1);
-    c.falhaSe(!c.zerado(2) && !IsSEFDate(c[2]), -2, mensagem::dataEmissaoInvalida, 2);
+void verifica88_60_10(RegistroDe<C88_S60_D10>& c) {
+    using enum C88_S60_D10;
+    c.falhaSe(!Verifica_Qualificacao_S60(c[qualificacao]), -1, mensagem::qualificacaoInvalida, qualificacao);
+    c.falhaSe(!c.zerado(dataEmissao) && !IsSEFDate(c[dataEmissao]), -2, mensagem::dataEmissaoInvalida,
+              dataEmissao);
     c.presenca10(-3);
     c.presenca11(-4);
 }
@@ -64,10 +71,14 @@ constexpr Campo campos88_61_00[] = {
     num("Alíquota da Mercadoria:"_cp, 4),
     num("Valor do ICMS:"_cp, 12),
 };
+static_assert(numerados(campos88_61_00) == numCampos<C88_S61_D00>);
 
-void verifica88_61_00(Registro& c) {
-    c.falhaSe(!c.zerado(1) && !IsSEFDate(c[1]), -1, mensagem::dataEmissaoInvalida, 1);
-    c.falhaSe(!Verifica_Modelo(c[2]), -2, "Código do Modelo do Documento Fiscal Inválido :: "_cp, 2);
+void verifica88_61_00(RegistroDe<C88_S61_D00>& c) {
+    using enum C88_S61_D00;
+    c.falhaSe(!c.zerado(dataEmissao) && !IsSEFDate(c[dataEmissao]), -1, mensagem::dataEmissaoInvalida,
+              dataEmissao);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -2, "Código do Modelo do Documento Fiscal Inválido :: "_cp,
+              modelo);
     c.presenca10(-3);
     c.presenca11(-4);
 }
@@ -79,13 +90,17 @@ constexpr Campo campos88_74_00[] = {
     num("Qualificação:"_cp, 1),
     num("Valor da Situação:"_cp, 13),
 };
+static_assert(numerados(campos88_74_00) == numCampos<C88_S74_D00>);
 
 // Only the possession code may be left empty; the item identification and the qualification are
 // always checked.
-void verifica88_74_00(Registro& c) {
-    c.falhaSe(c.inteiro(1) != 0 && !Verifica_Posse(c[1]), -1, "Código de Posse Inválido :: "_cp, 1);
-    c.falhaSe(!Verifica_Id_Tipo(c[3]), -2, "Código de Identificação do Item Inválido :: "_cp, 3);
-    c.falhaSe(!Verifica_Qualificacao_S74(c[4]), -3, mensagem::qualificacaoInvalida, 4);
+void verifica88_74_00(RegistroDe<C88_S74_D00>& c) {
+    using enum C88_S74_D00;
+    c.falhaSe(c.inteiro(codigoPosse) != 0 && !Verifica_Posse(c[codigoPosse]), -1,
+              "Código de Posse Inválido :: "_cp, codigoPosse);
+    c.falhaSe(!Verifica_Id_Tipo(c[codigoIdentificacaoItens]), -2,
+              "Código de Identificação do Item Inválido :: "_cp, codigoIdentificacaoItens);
+    c.falhaSe(!Verifica_Qualificacao_S74(c[qualificacao]), -3, mensagem::qualificacaoInvalida, qualificacao);
     c.presenca10(-4);
     c.presenca11(-5);
 }
@@ -100,11 +115,15 @@ constexpr Campo campos88_77_00[] = {
     num("Código da Apuração:"_cp, 2),
     num("Observação:"_cp, 5),
 };
+static_assert(numerados(campos88_77_00) == numCampos<C88_S77_D00>);
 
 // The process origin is checked also for an adjustment without a process number.
-void verifica88_77_00(Registro& c) {
-    c.falhaSe(!Verifica_Qualificacao_S77(c[1]), -1, "Código da Qualificacao Inválido :: "_cp, 1);
-    c.falhaSe(!Verifica_Origem_Processo(c[6]), -2, "Código da Origem do Processo Inválido :: "_cp, 6);
+void verifica88_77_00(RegistroDe<C88_S77_D00>& c) {
+    using enum C88_S77_D00;
+    c.falhaSe(!Verifica_Qualificacao_S77(c[qualificacao]), -1, "Código da Qualificacao Inválido :: "_cp,
+              qualificacao);
+    c.falhaSe(!Verifica_Origem_Processo(c[origemProcesso]), -2,
+              "Código da Origem do Processo Inválido :: "_cp, origemProcesso);
     c.presenca10(-3);
     c.presenca11(-4);
 }
@@ -117,22 +136,24 @@ constexpr Campo campos88_78_00[] = {
     data("Data de Vencimento da Obrigação:"_cp),
     num("Observação:"_cp, 5),
 };
+static_assert(numerados(campos88_78_00) == numCampos<C88_S78_D00>);
 
-void verifica88_78_00(Registro& c) {
-    c.falhaSe(!Verifica_Descricao(c[1]), -1, "Código da Descrição Inválido :: "_cp, 1);
-    c.falhaSe(!c.zerado(5) && !IsSEFDate(c[5]), -2,
-              "Data de Vencimento da Obrigação Inválida (AAAAMMDD) :: "_cp, 5);
+void verifica88_78_00(RegistroDe<C88_S78_D00>& c) {
+    using enum C88_S78_D00;
+    c.falhaSe(!Verifica_Descricao(c[descricao]), -1, "Código da Descrição Inválido :: "_cp, descricao);
+    c.falhaSe(!c.zerado(dataVencimentoObrigacao) && !IsSEFDate(c[dataVencimentoObrigacao]), -2,
+              "Data de Vencimento da Obrigação Inválida (AAAAMMDD) :: "_cp, dataVencimentoObrigacao);
     c.presenca10(-3);
     c.presenca11(-4);
 }
 
 } // namespace
 
-constexpr Layout Registro88_S60_D00 = registro88("60", "00", 43, campos88_60_00, verifica88_60_00);
-constexpr Layout Registro88_S60_D10 = registro88("60", "10", 30, campos88_60_10, verifica88_60_10);
-constexpr Layout Registro88_S61_D00 = registro88("61", "00", 27, campos88_61_00, verifica88_61_00);
-constexpr Layout Registro88_S74_D00 = registro88("74", "00", 35, campos88_74_00, verifica88_74_00);
-constexpr Layout Registro88_S77_D00 = registro88("77", "00", 27, campos88_77_00, verifica88_77_00);
-constexpr Layout Registro88_S78_D00 = registro88("78", "00", 33, campos88_78_00, verifica88_78_00);
+constexpr Layout Registro88_S60_D00 = registro88("60", "00", 43, campos88_60_00, comNomes<verifica88_60_00>);
+constexpr Layout Registro88_S60_D10 = registro88("60", "10", 30, campos88_60_10, comNomes<verifica88_60_10>);
+constexpr Layout Registro88_S61_D00 = registro88("61", "00", 27, campos88_61_00, comNomes<verifica88_61_00>);
+constexpr Layout Registro88_S74_D00 = registro88("74", "00", 35, campos88_74_00, comNomes<verifica88_74_00>);
+constexpr Layout Registro88_S77_D00 = registro88("77", "00", 27, campos88_77_00, comNomes<verifica88_77_00>);
+constexpr Layout Registro88_S78_D00 = registro88("78", "00", 33, campos88_78_00, comNomes<verifica88_78_00>);
 
 } // namespace qv

@@ -2,6 +2,16 @@
 #pragma once
 
 #include "format/dates.hpp"
+#include "records/cash.hpp"
+#include "records/guides.hpp"
+#include "records/header_trailer.hpp"
+#include "records/inventory.hpp"
+#include "records/invoices.hpp"
+#include "records/r88_identification.hpp"
+#include "records/r88_incentives.hpp"
+#include "records/r88_ledger.hpp"
+#include "records/r88_summaries.hpp"
+#include "records/transport.hpp"
 #include "session/frame.hpp"
 #include "validate/validate.hpp"
 

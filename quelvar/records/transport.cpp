@@ -28,21 +28,26 @@ constexpr Campo campos70[] = {
     num("Alíquota do ICMS:"_cp, 4),
     num("Observação:"_cp, 5),
 };
+static_assert(numerados(campos70) == numCampos<C70>);
 
-void verifica70(Registro& c) {
-    if (!c.situacao(16, -7, "Situação do Documento Fiscal quanto ao Cancelamento Inválida :: "_cp)) return;
-    c.falhaSe(!IsSEFDate(c[3]), -1, "Data de Emissão/Utilização Inválida (AAAAMMDD) :: "_cp, 3);
-    c.cnpjOuCpf(1, -2, mensagem::cnpjOuCpfInvalido);
-    c.inscricaoEstadual(2, 4, -3, mensagem::inscricaoInvalida);
-    c.falhaSe(!Verifica_UF(c[4]), -4, mensagem::ufInvalida, 4);
-    c.falhaSe(!Verifica_Modelo(c[5]), -5, mensagem::modeloInvalido, 5);
-    c.falhaSe(!Verifica_CIF_FOB(c[15]), -6, "Modalidade do Frete (CIF/FOB) Inválida :: "_cp, 15);
-    c.periodo(3, -8,
+void verifica70(RegistroDe<C70>& c) {
+    using enum C70;
+    if (!c.situacao(situacaoNotaFiscal, -7,
+                    "Situação do Documento Fiscal quanto ao Cancelamento Inválida :: "_cp))
+        return;
+    c.falhaSe(!IsSEFDate(c[dataEmissaoUtilizacao]), -1,
+              "Data de Emissão/Utilização Inválida (AAAAMMDD) :: "_cp, dataEmissaoUtilizacao);
+    c.cnpjOuCpf(cnpjEmitente, -2, mensagem::cnpjOuCpfInvalido);
+    c.inscricaoEstadual(inscricaoEstadual, uf, -3, mensagem::inscricaoInvalida);
+    c.falhaSe(!Verifica_UF(c[uf]), -4, mensagem::ufInvalida, uf);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -5, mensagem::modeloInvalido, modelo);
+    c.falhaSe(!Verifica_CIF_FOB(c[cifFob]), -6, "Modalidade do Frete (CIF/FOB) Inválida :: "_cp, cifFob);
+    c.periodo(dataEmissaoUtilizacao, -8,
               "Data de Emissão/Utilização Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
               "Registro10 :: Data: "_cp);
-    c.falhaSe(!c.zerado(17) && !IsSEFDate(c[17]), -9,
-              "Data de Emissão do Documento Inválida (AAAAMMDD) :: "_cp, 17);
-    c.falhaSe(!Verifica_CFOP(c[9]), -10, mensagem::cfopInvalido, 9);
+    c.falhaSe(!c.zerado(dataOperacao) && !IsSEFDate(c[dataOperacao]), -9,
+              "Data de Emissão do Documento Inválida (AAAAMMDD) :: "_cp, dataOperacao);
+    c.falhaSe(!Verifica_CFOP(c[cfop]), -10, mensagem::cfopInvalido, cfop);
     c.presenca10(-11);
     c.presenca11(-12);
 }
@@ -66,27 +71,36 @@ constexpr Campo campos71[] = {
     num("Valor Total da Nota Fiscal:"_cp, 14),
     brancos(12),
 };
+static_assert(numerados(campos71) == numCampos<C71>);
 
-void verifica71(Registro& c) {
-    c.falhaSe(!IsSEFDate(c[3]), -1, "Data de Emissão/Conhecimento Inválida (AAAAMMDD) :: "_cp, 3);
-    c.falhaSe(!IsSEFDate(c[12]), -2, "Data de Emissão da Nota Fiscal Inválida (AAAAMMDD) :: "_cp, 12);
-    c.cnpjOuCpf(1, -3, mensagem::cnpjOuCpfInvalido);
-    c.cnpjOuCpf(10, -4, "CNPJ ou CPF do Remetente/Destinatário Inválido :: "_cp);
-    c.falhaSe(c[1] == c[10], -5, "CNPJ deve ser diferente do CNPJ do Destinatário/Remetente"_cp);
-    c.inscricaoEstadual(2, 4, -6, "Inscrição Estadual do Tomador Inválida :: "_cp);
-    c.inscricaoEstadual(11, 9, -7, "Inscrição Estadual do Remetente/Destinatário Inválida :: "_cp);
+void verifica71(RegistroDe<C71>& c) {
+    using enum C71;
+    c.falhaSe(!IsSEFDate(c[dataEmissaoConhecimento]), -1,
+              "Data de Emissão/Conhecimento Inválida (AAAAMMDD) :: "_cp, dataEmissaoConhecimento);
+    c.falhaSe(!IsSEFDate(c[dataEmissaoNotaFiscal]), -2,
+              "Data de Emissão da Nota Fiscal Inválida (AAAAMMDD) :: "_cp, dataEmissaoNotaFiscal);
+    c.cnpjOuCpf(cnpjTomador, -3, mensagem::cnpjOuCpfInvalido);
+    c.cnpjOuCpf(cnpjRemetenteDestinatario, -4, "CNPJ ou CPF do Remetente/Destinatário Inválido :: "_cp);
+    c.falhaSe(c[cnpjTomador] == c[cnpjRemetenteDestinatario], -5,
+              "CNPJ deve ser diferente do CNPJ do Destinatário/Remetente"_cp);
+    c.inscricaoEstadual(inscricaoEstadualTomador, ufTomador, -6,
+                        "Inscrição Estadual do Tomador Inválida :: "_cp);
+    c.inscricaoEstadual(inscricaoEstadualRemetenteDestinatario, ufRemetenteDestinatario, -7,
+                        "Inscrição Estadual do Remetente/Destinatário Inválida :: "_cp);
     // Both exempt, or both empty, is an equal pair as well.
     c.falhaSe(
-        c[2] == c[11], -8,
+        c[inscricaoEstadualTomador] == c[inscricaoEstadualRemetenteDestinatario], -8,
         "Inscrição Estadual do Tomador deve ser diferente da Inscrição Estadual do Destinatário/Remetente"_cp);
-    c.falhaSe(!Verifica_UF(c[4]), -9, "Unidade da Federação do Tomador Inválida :: "_cp, 4);
-    c.falhaSe(!Verifica_UF(c[9]), -10, "Unidade da Federação do Remetente/ Destinatário Inválida :: "_cp, 9);
-    c.falhaSe(!Verifica_Modelo(c[13]), -11, mensagem::modeloInvalido, 13);
-    c.falhaSe(!Verifica_Modelo(c[5]), -12, "Código de Modelo do Conhecimento :: "_cp, 5);
-    c.periodo(3, -13,
+    c.falhaSe(!Verifica_UF(c[ufTomador]), -9, "Unidade da Federação do Tomador Inválida :: "_cp, ufTomador);
+    c.falhaSe(!Verifica_UF(c[ufRemetenteDestinatario]), -10,
+              "Unidade da Federação do Remetente/ Destinatário Inválida :: "_cp, ufRemetenteDestinatario);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -11, mensagem::modeloInvalido, modelo);
+    c.falhaSe(!Verifica_Modelo(c[modeloConhecimento]), -12, "Código de Modelo do Conhecimento :: "_cp,
+              modeloConhecimento);
+    c.periodo(dataEmissaoConhecimento, -13,
               "Data de Emissão/Conhecimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
               "Registro10 :: Data: "_cp);
-    c.periodo(12, -14,
+    c.periodo(dataEmissaoNotaFiscal, -14,
               "Data de Emissão da Nota Fiscal Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
               "Registro10 :: Data: "_cp);
     c.presenca10(-15);
@@ -124,24 +138,30 @@ constexpr Campo campos76[] = {
     num("Valor Total que Não Confira Débito ou Crédito do ICMS:"_cp, 12),
     num("Observação:"_cp, 5),
 };
+static_assert(numerados(campos76) == numCampos<C76>);
 
 // The payer's registration and state are checked against the record's only state field, 9.
-void verifica76(Registro& c) {
-    if (!c.situacao(16, -7, "Situação da Nota Fiscal quanto ao Cancelamento Inválida :: "_cp)) return;
-    c.falhaSe(!IsSEFDate(c[8]), -1, "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, 8);
-    c.cnpjOuCpf(1, -2, mensagem::cnpjOuCpfInvalido);
-    c.inscricaoEstadual(2, 9, -3, "Inscrição Estadual do Tomador Inválida :: "_cp);
-    c.falhaSe(!Verifica_UF(c[9]), -4, "Unidade da Federação do Tomador Inválida :: "_cp, 9);
-    c.falhaSe(!Verifica_Modelo(c[3]), -5, mensagem::modeloInvalido, 3);
-    c.falhaSe(c.zerado(6), -6, "Número da Nota Fiscal Inválido :: "_cp, 6);
-    c.periodo(8, -8,
+void verifica76(RegistroDe<C76>& c) {
+    using enum C76;
+    if (!c.situacao(situacaoNotaFiscal, -7, "Situação da Nota Fiscal quanto ao Cancelamento Inválida :: "_cp))
+        return;
+    c.falhaSe(!IsSEFDate(c[dataEmissaoRecebimento]), -1,
+              "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, dataEmissaoRecebimento);
+    c.cnpjOuCpf(cnpjTomador, -2, mensagem::cnpjOuCpfInvalido);
+    c.inscricaoEstadual(inscricaoEstadual, ufRemetente, -3, "Inscrição Estadual do Tomador Inválida :: "_cp);
+    c.falhaSe(!Verifica_UF(c[ufRemetente]), -4, "Unidade da Federação do Tomador Inválida :: "_cp,
+              ufRemetente);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -5, mensagem::modeloInvalido, modelo);
+    c.falhaSe(c.zerado(numero), -6, "Número da Nota Fiscal Inválido :: "_cp, numero);
+    c.periodo(dataEmissaoRecebimento, -8,
               "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
               "Registro10 :: Data: "_cp);
-    c.falhaSe(!Verifica_CFOP(c[7]), -9, mensagem::cfopInvalido, 7);
-    c.falhaSe(!c.zerado(19) && !IsSEFDate(c[19]), -10,
-              "Data Inicial da Prestação do Serviço Inválida (AAAAMMDD) :: "_cp, 19);
-    c.falhaSe(!c.zerado(20) && !IsSEFDate(c[20]), -11,
-              "Data Final da Prestação do Serviço Inválida (AAAAMMDD) :: "_cp, 20);
+    c.falhaSe(!Verifica_CFOP(c[cfop]), -9, mensagem::cfopInvalido, cfop);
+    c.falhaSe(!c.zerado(dataInicialPrestacaoServicos) && !IsSEFDate(c[dataInicialPrestacaoServicos]), -10,
+              "Data Inicial da Prestação do Serviço Inválida (AAAAMMDD) :: "_cp,
+              dataInicialPrestacaoServicos);
+    c.falhaSe(!c.zerado(dataFinalPrestacaoServicos) && !IsSEFDate(c[dataFinalPrestacaoServicos]), -11,
+              "Data Final da Prestação do Serviço Inválida (AAAAMMDD) :: "_cp, dataFinalPrestacaoServicos);
     c.presenca10(-12);
     c.presenca11(-13);
 }
@@ -169,20 +189,22 @@ constexpr Campo campos77[] = {
     num("Tipo de Receita:"_cp, 2),
     alfa("Inscrição Estadual do Participante:"_cp, 14),
 };
+static_assert(numerados(campos77) == numCampos<C77>);
 
 // Record 77 has no period check: an item may be dated outside the period of record 10.
-void verifica77(Registro& c) {
-    c.cnpjOuCpf(1, -1, mensagem::cnpjOuCpfInvalido);
-    c.cnpjOuCpf(14, -2, mensagem::cnpjOuCpfInvalido);
-    c.falhaSe(!Verifica_Modelo(c[2]), -3, mensagem::modeloInvalido, 2);
-    c.falhaSe(!Verifica_NumeroItem(c[7]), -4, mensagem::numeroItemInvalido, 7);
-    c.falhaSe(!c.zerado(16) && !IsSEFDate(c[16]), -5,
-              "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, 16);
-    c.inscricaoEstadual(15, 17, -6, "Inscrição Estadual do Tomador Inválida :: "_cp);
-    c.falhaSe(!Verifica_UF(c[17]), -7, "Unidade da Federação do Tomador Inválida :: "_cp, 17);
-    c.falhaSe(!Verifica_Tipo_Receita(c[18]), -8, "Código da Identificação do Tipo de Receita Inválida :: "_cp,
-              18);
-    c.falhaSe(!Verifica_CFOP(c[6]), -9, mensagem::cfopInvalido, 6);
+void verifica77(RegistroDe<C77>& c) {
+    using enum C77;
+    c.cnpjOuCpf(cnpjTomador, -1, mensagem::cnpjOuCpfInvalido);
+    c.cnpjOuCpf(cnpjOperadoraDestino, -2, mensagem::cnpjOuCpfInvalido);
+    c.falhaSe(!Verifica_Modelo(c[modelo]), -3, mensagem::modeloInvalido, modelo);
+    c.falhaSe(!Verifica_NumeroItem(c[numeroItem]), -4, mensagem::numeroItemInvalido, numeroItem);
+    c.falhaSe(!c.zerado(dataEmissaoRecebimento) && !IsSEFDate(c[dataEmissaoRecebimento]), -5,
+              "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp, dataEmissaoRecebimento);
+    c.inscricaoEstadual(inscricaoEstadual, uf, -6, "Inscrição Estadual do Tomador Inválida :: "_cp);
+    c.falhaSe(!Verifica_UF(c[uf]), -7, "Unidade da Federação do Tomador Inválida :: "_cp, uf);
+    c.falhaSe(!Verifica_Tipo_Receita(c[tipoReceita]), -8,
+              "Código da Identificação do Tipo de Receita Inválida :: "_cp, tipoReceita);
+    c.falhaSe(!Verifica_CFOP(c[cfop]), -9, mensagem::cfopInvalido, cfop);
     c.presenca10(-10);
     c.presenca11(-11);
 }
@@ -190,12 +212,12 @@ void verifica77(Registro& c) {
 } // namespace
 
 constexpr Layout Registro70{
-    .entrada = Indice::r70, .larguraRotulo = 49, .campos = campos70, .verificacoes = verifica70};
+    .entrada = Indice::r70, .larguraRotulo = 49, .campos = campos70, .verificacoes = comNomes<verifica70>};
 constexpr Layout Registro71{
-    .entrada = Indice::r71, .larguraRotulo = 46, .campos = campos71, .verificacoes = verifica71};
+    .entrada = Indice::r71, .larguraRotulo = 46, .campos = campos71, .verificacoes = comNomes<verifica71>};
 constexpr Layout Registro76{
-    .entrada = Indice::r76, .larguraRotulo = 76, .campos = campos76, .verificacoes = verifica76};
+    .entrada = Indice::r76, .larguraRotulo = 76, .campos = campos76, .verificacoes = comNomes<verifica76>};
 constexpr Layout Registro77{
-    .entrada = Indice::r77, .larguraRotulo = 36, .campos = campos77, .verificacoes = verifica77};
+    .entrada = Indice::r77, .larguraRotulo = 36, .campos = campos77, .verificacoes = comNomes<verifica77>};
 
 } // namespace qv

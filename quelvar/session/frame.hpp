@@ -244,6 +244,70 @@ class Registro {
     bool linhaPerdida_ = false;
 };
 
+// How many fields the checks can name in a table (the numbered fields).
+constexpr std::size_t numerados(std::span<const Campo> campos) {
+    std::size_t n = 0;
+    for (const Campo& c : campos)
+        if (c.numerado()) ++n;
+    return n;
+}
+
+// How many fields a record's names enumerate (F::fim stands one past the last, the first is 1).
+template <class F> inline constexpr std::size_t numCampos = static_cast<std::size_t>(F::fim) - 1;
+
+// The record being processed as the checks of one record see it: its fields by their names (the
+// enum F of the record), so that a field the record does not have is a compile error.
+template <class F> class RegistroDe {
+  public:
+    explicit RegistroDe(Registro& r)
+        : r_(r) {}
+
+    Sessao& sessao() { return r_.sessao(); }
+    std::string_view operator[](F f) const { return r_[n(f)]; }
+    std::string_view recebido(F f) const { return r_.recebido(n(f)); }
+
+    void erro(int numero, std::string_view descricao) { r_.erro(numero, descricao); }
+    void erro(int numero, std::string_view descricao, F f) { r_.erro(numero, descricao, n(f)); }
+    void falhaSe(bool falhou, int numero, std::string_view descricao) {
+        r_.falhaSe(falhou, numero, descricao);
+    }
+    void falhaSe(bool falhou, int numero, std::string_view descricao, F f) {
+        r_.falhaSe(falhou, numero, descricao, n(f));
+    }
+    bool identificadorInvalido(F f) const { return r_.identificadorInvalido(n(f)); }
+    void cnpjOuCpf(F f, int numero, std::string_view descricao) { r_.cnpjOuCpf(n(f), numero, descricao); }
+    bool inscricaoInvalida(std::string_view ie, std::string_view uf,
+                           std::initializer_list<std::string_view> isentos = {"ISENTO"}) const {
+        return r_.inscricaoInvalida(ie, uf, isentos);
+    }
+    void inscricaoEstadual(F ie, F uf, int numero, std::string_view descricao,
+                           std::initializer_list<std::string_view> isentos = {"ISENTO"}) {
+        r_.inscricaoEstadual(n(ie), n(uf), numero, descricao, isentos);
+    }
+    void periodo(F f, int numero, std::string_view descricao) { r_.periodo(n(f), numero, descricao); }
+    void presenca10(int numero) { r_.presenca10(numero); }
+    void presenca11(int numero) { r_.presenca11(numero); }
+    bool situacao(F f, int numero, std::string_view descricao) {
+        return r_.situacao(n(f), numero, descricao);
+    }
+    bool zerado(F f) const { return r_.zerado(n(f)); }
+    double valorData(F f) const { return r_.valorData(n(f)); }
+    std::int32_t inteiro(F f) const { return r_.inteiro(n(f)); }
+
+  private:
+    static int n(F f) { return static_cast<int>(f); }
+    Registro& r_;
+};
+
+// A function of one record (its checks, what it does once accepted) as the frame runs it:
+// `comNomes<verifica54>` for a function that takes RegistroDe<C54>&.
+template <class T> struct NomesDe;
+template <class F> struct NomesDe<void (*)(RegistroDe<F>&)> { using tipo = F; };
+template <auto verifica> void comNomes(Registro& r) {
+    RegistroDe<typename NomesDe<decltype(verifica)>::tipo> c(r);
+    verifica(c);
+}
+
 // Runs a record export: its declaration with the host's texts (as many as it has parameters).
 // Returns 0 when the line was written, -1 when the record was rejected or no session is open.
 std::int32_t executaRegistro(Sessao& s, const Layout& layout, std::span<const std::string_view> parametros);

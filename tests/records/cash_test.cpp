@@ -159,10 +159,10 @@ TEST_F(RecordTest, Record60SubtypesShareOneStatisticsLine) {
     openWithHeader();
     ASSERT_EQ(call(qv::Registro60M, valid60M), 0);
     ASSERT_EQ(call(qv::Registro60A, valid60A), 0);
-    ASSERT_EQ(call(qv::Registro60A, with(valid60A, {{3, "F"}})), 0);
-    EXPECT_EQ(call(qv::Registro60A, with(valid60A, {{1, "32/01/2005"}})), -1);
+    ASSERT_EQ(call(qv::Registro60A, with(valid60A, {{qv::C60A::situacaoTributariaAliquota, "F"}})), 0);
+    EXPECT_EQ(call(qv::Registro60A, with(valid60A, {{qv::C60A::dataEmissao, "32/01/2005"}})), -1);
     ASSERT_EQ(call(qv::Registro60D, valid60D), 0);
-    ASSERT_EQ(call(qv::Registro60M, with(valid60M, {{1, "06/01/2005"}})), 0);
+    ASSERT_EQ(call(qv::Registro60M, with(valid60M, {{qv::C60M::dataEmissao, "06/01/2005"}})), 0);
     qv::Finaliza_SEF(s);
 
     const auto log = crlfLines(readFile(dir.path() / "Log.txt"));
@@ -198,21 +198,53 @@ TEST_F(RecordTest, CashRegisterCountersMayBeEqualButNotDescending) {
     struct Case {
         const qv::Layout* layout;
         std::vector<std::string> fields;
+        NomeCampo campoInicio;
+        NomeCampo campoFim;
         const char* inicio;
         const char* fim;
         std::vector<std::string> errors;
     };
     const std::vector<Case> cases = {
-        {&qv::Registro60M, valid60M, "1200", "1200", {}},
-        {&qv::Registro60M, valid60M, "1201", "1200", {contador60M}},
-        {&qv::Registro60M, valid60M, "1199", "1200", {}},
-        {&qv::Registro61, valid61, "000010", "000009", {ordem61}},
-        {&qv::Registro61, valid61, "000009", "000010", {}},
-        {&qv::Registro61, valid61, "10", "10", {}},
+        {&qv::Registro60M,
+         valid60M,
+         qv::C60M::numeroContadorInicioDia,
+         qv::C60M::numeroContadorFinalDia,
+         "1200",
+         "1200",
+         {}},
+        {&qv::Registro60M,
+         valid60M,
+         qv::C60M::numeroContadorInicioDia,
+         qv::C60M::numeroContadorFinalDia,
+         "1201",
+         "1200",
+         {contador60M}},
+        {&qv::Registro60M,
+         valid60M,
+         qv::C60M::numeroContadorInicioDia,
+         qv::C60M::numeroContadorFinalDia,
+         "1199",
+         "1200",
+         {}},
+        {&qv::Registro61,
+         valid61,
+         qv::C61::numeroInicialOrdem,
+         qv::C61::numeroFinalOrdem,
+         "000010",
+         "000009",
+         {ordem61}},
+        {&qv::Registro61,
+         valid61,
+         qv::C61::numeroInicialOrdem,
+         qv::C61::numeroFinalOrdem,
+         "000009",
+         "000010",
+         {}},
+        {&qv::Registro61, valid61, qv::C61::numeroInicialOrdem, qv::C61::numeroFinalOrdem, "10", "10", {}},
     };
     openWithHeader();
     for (const Case& c : cases) {
-        const int result = call(*c.layout, with(c.fields, {{5, c.inicio}, {6, c.fim}}));
+        const int result = call(*c.layout, with(c.fields, {{c.campoInicio, c.inicio}, {c.campoFim, c.fim}}));
         EXPECT_EQ(result, c.errors.empty() ? 0 : -1) << c.layout->tipo() << " " << c.inicio << "/" << c.fim;
         EXPECT_EQ(c.errors.empty() ? std::vector<std::string>{} : lastErrors(), c.errors)
             << c.layout->tipo() << " " << c.inicio << "/" << c.fim;
@@ -223,34 +255,35 @@ TEST_F(RecordTest, CashRegisterEmissionDateAndPeriod) {
     struct Case {
         const qv::Layout* layout;
         std::vector<std::string> fields;
+        NomeCampo data;
         const char* numeroPeriodo;
     };
     const std::vector<Case> layouts = {
-        {&qv::Registro60M, valid60M, "-4   "},
-        {&qv::Registro60A, valid60A, "-2   "},
-        {&qv::Registro60D, valid60D, "-2   "},
-        {&qv::Registro61, valid61, "-4   "},
+        {&qv::Registro60M, valid60M, qv::C60M::dataEmissao, "-4   "},
+        {&qv::Registro60A, valid60A, qv::C60A::dataEmissao, "-2   "},
+        {&qv::Registro60D, valid60D, qv::C60D::dataEmissao, "-2   "},
+        {&qv::Registro61, valid61, qv::C61::dataEmissao, "-4   "},
     };
     const std::string invalida = "-1   Data de Emissão Inválida (AAAAMMDD) :: ";
     openWithHeader();
     for (const Case& c : layouts) {
         // An empty date is invalid, and its value 0 lies before the period.
-        EXPECT_EQ(call(*c.layout, with(c.fields, {{1, ""}})), -1);
+        EXPECT_EQ(call(*c.layout, with(c.fields, {{c.data, ""}})), -1);
         EXPECT_EQ(lastErrors(),
                   (std::vector<std::string>{invalida + "00000000",
                                             foraDoPeriodo(c.numeroPeriodo, "00000000") + periodo}))
             << c.layout->tipo();
-        EXPECT_EQ(call(*c.layout, with(c.fields, {{1, "31/12/2004"}})), -1);
+        EXPECT_EQ(call(*c.layout, with(c.fields, {{c.data, "31/12/2004"}})), -1);
         EXPECT_EQ(lastErrors(),
                   std::vector<std::string>{foraDoPeriodo(c.numeroPeriodo, "20041231") + periodo})
             << c.layout->tipo();
-        EXPECT_EQ(call(*c.layout, with(c.fields, {{1, "01/02/2005"}})), -1);
+        EXPECT_EQ(call(*c.layout, with(c.fields, {{c.data, "01/02/2005"}})), -1);
         EXPECT_EQ(lastErrors(),
                   std::vector<std::string>{foraDoPeriodo(c.numeroPeriodo, "20050201") + periodo})
             << c.layout->tipo();
         // Both bounds belong to the period.
-        EXPECT_EQ(call(*c.layout, with(c.fields, {{1, "01/01/2005"}})), 0) << c.layout->tipo();
-        EXPECT_EQ(call(*c.layout, with(c.fields, {{1, "31/01/2005"}})), 0) << c.layout->tipo();
+        EXPECT_EQ(call(*c.layout, with(c.fields, {{c.data, "01/01/2005"}})), 0) << c.layout->tipo();
+        EXPECT_EQ(call(*c.layout, with(c.fields, {{c.data, "31/01/2005"}})), 0) << c.layout->tipo();
     }
 }
 
@@ -264,7 +297,10 @@ TEST_F(RecordTest, CashRegisterRecordsReportEveryCheckInOrder) {
     // does not.
     const std::vector<Case> cases = {
         {&qv::Registro60M,
-         with(valid60M, {{1, "32/01/2005"}, {4, "2E"}, {5, "1300"}, {6, "1200"}}),
+         with(valid60M, {{qv::C60M::dataEmissao, "32/01/2005"},
+                         {qv::C60M::modeloDocumentoFiscal, "2E"},
+                         {qv::C60M::numeroContadorInicioDia, "1300"},
+                         {qv::C60M::numeroContadorFinalDia, "1200"}}),
          {"-1   Data de Emissão Inválida (AAAAMMDD) :: 20050132",
           "-2   Código de Modelo de Documento Fiscal Inválido :: 2E",
           "-3   Contador de Ordem de Operação no Inicio do Dia deve ser Menor que o Contador de Fim de Dia",
@@ -274,11 +310,15 @@ TEST_F(RecordTest, CashRegisterRecordsReportEveryCheckInOrder) {
          {foraDoPeriodo("-2   ", "20050105") + " Período: ", "-3   Função Registro10 não foi chamada",
           "-4   Função Registro11 não foi chamada"}},
         {&qv::Registro60D,
-         with(valid60D, {{1, "00/01/2005"}}),
+         with(valid60D, {{qv::C60D::dataEmissao, "00/01/2005"}}),
          {"-1   Data de Emissão Inválida (AAAAMMDD) :: 20050100", "-3   Função Registro10 não foi chamada",
           "-4   Função Registro11 não foi chamada"}},
         {&qv::Registro61,
-         with(valid61, {{1, ""}, {2, "03"}, {5, "10"}, {6, "9"}, {14, "5100"}}),
+         with(valid61, {{qv::C61::dataEmissao, ""},
+                        {qv::C61::modelo, "03"},
+                        {qv::C61::numeroInicialOrdem, "10"},
+                        {qv::C61::numeroFinalOrdem, "9"},
+                        {qv::C61::cfop, "5100"}}),
          {"-1   Data de Emissão Inválida (AAAAMMDD) :: 00000000",
           "-2   Código de Modelo de Documento Fiscal Inválido :: 03",
           "-3   Número de Ordem de Documento Fiscal de mesmo Modelo, Série e Subsérie no Inicio do Dia deve "

@@ -83,7 +83,7 @@ TEST_F(RecordTest, Registro55CnpjMustBeTheInformants) {
         qv::Sessao fresh;
         std::swap(s, fresh);
         openWithHeader();
-        const int result = call(qv::Registro55, with(valid55, {{1, c.cnpj}}));
+        const int result = call(qv::Registro55, with(valid55, {{qv::C55::cnpjContribuinte, c.cnpj}}));
         EXPECT_EQ(result, c.errors.empty() ? 0 : -1) << c.cnpj;
         EXPECT_EQ(c.errors.empty() ? std::vector<std::string>{} : lastErrors(), c.errors) << c.cnpj;
     }
@@ -120,7 +120,9 @@ TEST_F(RecordTest, Registro55DatesAreMandatoryButNotHeldAgainstThePeriod) {
     };
     openWithHeader();
     for (const Case& c : cases) {
-        const int result = call(qv::Registro55, with(valid55, {{3, c.dataGuia}, {10, c.vencimento}}));
+        const int result =
+            call(qv::Registro55,
+                 with(valid55, {{qv::C55::dataGnre, c.dataGuia}, {qv::C55::dataVencimento, c.vencimento}}));
         EXPECT_EQ(result, c.errors.empty() ? 0 : -1) << c.dataGuia << " " << c.vencimento;
         EXPECT_EQ(c.errors.empty() ? std::vector<std::string>{} : lastErrors(), c.errors)
             << c.dataGuia << " " << c.vencimento;
@@ -129,8 +131,11 @@ TEST_F(RecordTest, Registro55DatesAreMandatoryButNotHeldAgainstThePeriod) {
 
 TEST_F(RecordTest, Registro55ReportsEveryCheckInOrder) {
     open();
-    const auto fields =
-        with(valid55, {{1, "11222333000182"}, {3, "32/01/2005"}, {4, "XX"}, {5, "P"}, {10, ""}});
+    const auto fields = with(valid55, {{qv::C55::cnpjContribuinte, "11222333000182"},
+                                       {qv::C55::dataGnre, "32/01/2005"},
+                                       {qv::C55::ufSubstituto, "XX"},
+                                       {qv::C55::ufFavorecida, "P"},
+                                       {qv::C55::dataVencimento, ""}});
     EXPECT_EQ(call(qv::Registro55, fields), -1);
     EXPECT_EQ(
         lastErrors(),
@@ -149,8 +154,13 @@ TEST_F(RecordTest, Registro55ReportsEveryCheckInOrder) {
 
 TEST_F(RecordTest, Registro56ReportsEveryCheckInOrder) {
     open();
-    const auto fields = with(
-        valid56, {{1, "1"}, {2, "03"}, {5, "5100"}, {6, "310"}, {7, "0"}, {9, "4"}, {10, "10456237000136"}});
+    const auto fields = with(valid56, {{qv::C56::cnpjCnpjAdquirente, "1"},
+                                       {qv::C56::modelo, "03"},
+                                       {qv::C56::cfop, "5100"},
+                                       {qv::C56::cst, "310"},
+                                       {qv::C56::numeroItem, "0"},
+                                       {qv::C56::tipoOperacao, "4"},
+                                       {qv::C56::cnpjConsercionaria, "10456237000136"}});
     EXPECT_EQ(call(qv::Registro56, fields), -1);
     EXPECT_EQ(lastErrors(), (std::vector<std::string>{
                                 "-1   CNPJ ou CPF do Adquirente Inválido :: 00000000000001",
@@ -168,12 +178,14 @@ TEST_F(RecordTest, Registro56ReportsEveryCheckInOrder) {
 TEST_F(RecordTest, Registro56IdentifiersAndTrailingBlanks) {
     openWithHeader();
     // A CNPJ for the acquirer and a CPF for the dealership pass as well.
-    ASSERT_EQ(call(qv::Registro56, with(valid56, {{1, "07654321000159"}, {10, "987.654.321-00"}})), 0)
+    ASSERT_EQ(call(qv::Registro56, with(valid56, {{qv::C56::cnpjCnpjAdquirente, "07654321000159"},
+                                                  {qv::C56::cnpjConsercionaria, "987.654.321-00"}})),
+              0)
         << ::testing::PrintToString(lastErrors());
     EXPECT_EQ(lastSefLine().substr(2, 14), "07654321000159");
     EXPECT_EQ(lastSefLine().substr(52, 14), "00098765432100");
     // An overlong chassis is cut to 17 and never reaches positions 88-126.
-    ASSERT_EQ(call(qv::Registro56, with(valid56, {{12, "9BWZZZ377VT004251XYZ9"}})), 0);
+    ASSERT_EQ(call(qv::Registro56, with(valid56, {{qv::C56::chassi, "9BWZZZ377VT004251XYZ9"}})), 0);
     EXPECT_EQ(lastSefLine().substr(70, 17), "9BWZZZ377VT004251");
     EXPECT_EQ(lastSefLine().substr(87), rep(39, ' '));
     EXPECT_EQ(lastObservations(),

@@ -99,7 +99,7 @@ TEST_F(RecordTest, InventoryTracesCarryEveryLabelPaddedToItsWidth) {
 
 TEST_F(RecordTest, Registro74ChecksThePossessorByTheCodeOfPossession) {
     struct Case {
-        std::map<int, std::string> changes;
+        Mudancas changes;
         std::vector<std::string> errors;
     };
     const std::string invalido = "Código de Posse das Mercadorias Inventariadas Inválido :: ";
@@ -120,31 +120,72 @@ TEST_F(RecordTest, Registro74ChecksThePossessorByTheCodeOfPossession) {
     const std::string ie = "0123456-78";
     const std::vector<Case> cases = {
         {{}, {}},
-        {{{6, cnpj}}, {semCnpj + "1"}},
-        {{{7, ie}}, {semInscricao + "1"}},
-        {{{8, "PE"}}, {semUf + "1"}},
-        {{{5, "4"}, {6, cnpj}, {7, ie}, {8, "PE"}}, {semCnpj + "4", semInscricao + "4", semUf + "4"}},
+        {{{qv::C74::cnpjPossuidor, cnpj}}, {semCnpj + "1"}},
+        {{{qv::C74::inscricaoEstadualPossuidor, ie}}, {semInscricao + "1"}},
+        {{{qv::C74::ufPossuidor, "PE"}}, {semUf + "1"}},
+        {{{qv::C74::codigoPosseItens, "4"},
+          {qv::C74::cnpjPossuidor, cnpj},
+          {qv::C74::inscricaoEstadualPossuidor, ie},
+          {qv::C74::ufPossuidor, "PE"}},
+         {semCnpj + "4", semInscricao + "4", semUf + "4"}},
         // A CNPJ of zeros is no CNPJ.
-        {{{5, "5"}, {6, "0"}}, {}},
-        {{{5, "5"}, {7, "ISENTO"}}, {semInscricao + "5"}},
-        {{{5, "2"}, {6, cnpj}, {7, ie}, {8, "PE"}}, {}},
-        {{{5, "2"}, {6, cnpj}}, {}},
+        {{{qv::C74::codigoPosseItens, "5"}, {qv::C74::cnpjPossuidor, "0"}}, {}},
+        {{{qv::C74::codigoPosseItens, "5"}, {qv::C74::inscricaoEstadualPossuidor, "ISENTO"}},
+         {semInscricao + "5"}},
+        {{{qv::C74::codigoPosseItens, "2"},
+          {qv::C74::cnpjPossuidor, cnpj},
+          {qv::C74::inscricaoEstadualPossuidor, ie},
+          {qv::C74::ufPossuidor, "PE"}},
+         {}},
+        {{{qv::C74::codigoPosseItens, "2"}, {qv::C74::cnpjPossuidor, cnpj}}, {}},
         // Under 2 and 3 an empty CNPJ leaves the possessor unidentified.
-        {{{5, "2"}}, {com2}},
-        {{{5, "3"}, {7, ie}, {8, "PE"}}, {com3}},
-        {{{5, "2"}, {6, "10456237000136"}, {7, ie}, {8, "PE"}}, {cnpjInvalido, com2}},
-        {{{5, "3"}, {6, "10456237000136"}, {7, ie}, {8, "PE"}}, {cnpjInvalido, com3}},
+        {{{qv::C74::codigoPosseItens, "2"}}, {com2}},
+        {{{qv::C74::codigoPosseItens, "3"},
+          {qv::C74::inscricaoEstadualPossuidor, ie},
+          {qv::C74::ufPossuidor, "PE"}},
+         {com3}},
+        {{{qv::C74::codigoPosseItens, "2"},
+          {qv::C74::cnpjPossuidor, "10456237000136"},
+          {qv::C74::inscricaoEstadualPossuidor, ie},
+          {qv::C74::ufPossuidor, "PE"}},
+         {cnpjInvalido, com2}},
+        {{{qv::C74::codigoPosseItens, "3"},
+          {qv::C74::cnpjPossuidor, "10456237000136"},
+          {qv::C74::inscricaoEstadualPossuidor, ie},
+          {qv::C74::ufPossuidor, "PE"}},
+         {cnpjInvalido, com3}},
         // The CPF test sees the identifier as given.
-        {{{5, "3"}, {6, "123.456.789-09"}, {7, "ISENTO"}, {8, "SP"}}, {}},
-        {{{5, "2"}, {6, cnpj}, {7, ie}, {8, "XX"}},
+        {{{qv::C74::codigoPosseItens, "3"},
+          {qv::C74::cnpjPossuidor, "123.456.789-09"},
+          {qv::C74::inscricaoEstadualPossuidor, "ISENTO"},
+          {qv::C74::ufPossuidor, "SP"}},
+         {}},
+        {{{qv::C74::codigoPosseItens, "2"},
+          {qv::C74::cnpjPossuidor, cnpj},
+          {qv::C74::inscricaoEstadualPossuidor, ie},
+          {qv::C74::ufPossuidor, "XX"}},
          {"-12  Unidade da Federação do Possuidor Inválida :: XX"}},
-        {{{8, "XX"}}, {"-12  Unidade da Federação do Possuidor Inválida :: XX", semUf + "1"}},
+        {{{qv::C74::ufPossuidor, "XX"}},
+         {"-12  Unidade da Federação do Possuidor Inválida :: XX", semUf + "1"}},
         // A code outside 1 to 5 draws none of the checks of the possessor, only those of every code.
-        {{{5, "6"}, {6, cnpj}, {7, ie}, {8, "PE"}}, {"-4   " + invalido + "6"}},
-        {{{5, "0"}, {6, cnpj}, {7, ie}, {8, "PE"}}, {"-4   " + invalido + "0"}},
-        {{{5, "A"}, {6, cnpj}, {7, ie}, {8, "PE"}}, {"-4   " + invalido + "A"}},
-        {{{5, ""}}, {"-4   " + invalido + " "}},
-        {{{5, "6"}, {6, "10456237000136"}}, {cnpjInvalido, "-4   " + invalido + "6"}},
+        {{{qv::C74::codigoPosseItens, "6"},
+          {qv::C74::cnpjPossuidor, cnpj},
+          {qv::C74::inscricaoEstadualPossuidor, ie},
+          {qv::C74::ufPossuidor, "PE"}},
+         {"-4   " + invalido + "6"}},
+        {{{qv::C74::codigoPosseItens, "0"},
+          {qv::C74::cnpjPossuidor, cnpj},
+          {qv::C74::inscricaoEstadualPossuidor, ie},
+          {qv::C74::ufPossuidor, "PE"}},
+         {"-4   " + invalido + "0"}},
+        {{{qv::C74::codigoPosseItens, "A"},
+          {qv::C74::cnpjPossuidor, cnpj},
+          {qv::C74::inscricaoEstadualPossuidor, ie},
+          {qv::C74::ufPossuidor, "PE"}},
+         {"-4   " + invalido + "A"}},
+        {{{qv::C74::codigoPosseItens, ""}}, {"-4   " + invalido + " "}},
+        {{{qv::C74::codigoPosseItens, "6"}, {qv::C74::cnpjPossuidor, "10456237000136"}},
+         {cnpjInvalido, "-4   " + invalido + "6"}},
     };
     openWithHeader();
     for (const Case& c : cases) {
@@ -186,7 +227,9 @@ TEST_F(RecordTest, Registro74QuantityAndValueMustNotBeZero) {
     };
     openWithHeader();
     for (const Case& c : cases) {
-        const int result = call(qv::Registro74, with(valid74, {{3, c.quantidade}, {4, c.valor}}));
+        const int result =
+            call(qv::Registro74,
+                 with(valid74, {{qv::C74::quantidade, c.quantidade}, {qv::C74::valorProduto, c.valor}}));
         EXPECT_EQ(result, c.errors.empty() ? 0 : -1) << c.quantidade << " " << c.valor;
         EXPECT_EQ(lastErrors(), c.errors) << c.quantidade << " " << c.valor;
         if (c.errors.empty()) {
@@ -197,8 +240,14 @@ TEST_F(RecordTest, Registro74QuantityAndValueMustNotBeZero) {
 
 TEST_F(RecordTest, Registro74ReportsEveryCheckInOrder) {
     open(); // the invalid date takes the value 0, within the empty period
-    const auto fields = with(
-        valid74, {{1, "32/01/2005"}, {3, ""}, {4, ""}, {5, "4"}, {6, "123"}, {7, "X"}, {8, "XX"}, {9, "7"}});
+    const auto fields = with(valid74, {{qv::C74::dataInventario, "32/01/2005"},
+                                       {qv::C74::quantidade, ""},
+                                       {qv::C74::valorProduto, ""},
+                                       {qv::C74::codigoPosseItens, "4"},
+                                       {qv::C74::cnpjPossuidor, "123"},
+                                       {qv::C74::inscricaoEstadualPossuidor, "X"},
+                                       {qv::C74::ufPossuidor, "XX"},
+                                       {qv::C74::codigoIdentificacaoItens, "7"}});
     EXPECT_EQ(call(qv::Registro74, fields), -1);
     const std::string invalido = "Código de Posse das Mercadorias Inventariadas Inválido :: ";
     EXPECT_EQ(
@@ -221,7 +270,7 @@ TEST_F(RecordTest, Registro74ReportsEveryCheckInOrder) {
 
 TEST_F(RecordTest, Registro74InventoryDateAgainstThePeriod) {
     openWithHeader();
-    EXPECT_EQ(call(qv::Registro74, with(valid74, {{1, "31/12/2004"}})), -1);
+    EXPECT_EQ(call(qv::Registro74, with(valid74, {{qv::C74::dataInventario, "31/12/2004"}})), -1);
     EXPECT_EQ(lastErrors(),
               std::vector<std::string>{"-11  Data de Inventário Inválida (AAAAMMDD) :: A Data está "
                                        "fora do período indicado no Registro10 :: Data: 20041231 "
@@ -255,7 +304,9 @@ TEST_F(RecordTest, Registro75DatesInOrderAndWithinThePeriod) {
     };
     openWithHeader();
     for (const Case& c : cases) {
-        const int result = call(qv::Registro75, with(valid75, {{1, c.inicial}, {2, c.final_}}));
+        const int result =
+            call(qv::Registro75,
+                 with(valid75, {{qv::C75::dataInicial, c.inicial}, {qv::C75::dataFinal, c.final_}}));
         EXPECT_EQ(result, c.errors.empty() ? 0 : -1) << c.inicial << " " << c.final_;
         EXPECT_EQ(lastErrors(), c.errors) << c.inicial << " " << c.final_;
     }
@@ -263,7 +314,10 @@ TEST_F(RecordTest, Registro75DatesInOrderAndWithinThePeriod) {
 
 TEST_F(RecordTest, Registro75ReportsEveryCheckInOrder) {
     open(); // no record 10: every valid date lies after the empty period
-    EXPECT_EQ(call(qv::Registro75, with(valid75, {{1, "15/01/2005"}, {2, "14/01/2005"}, {7, "300"}})), -1);
+    EXPECT_EQ(call(qv::Registro75, with(valid75, {{qv::C75::dataInicial, "15/01/2005"},
+                                                  {qv::C75::dataFinal, "14/01/2005"},
+                                                  {qv::C75::cst, "300"}})),
+              -1);
     EXPECT_EQ(lastErrors(),
               (std::vector<std::string>{
                   "-3   Data Final deve ser maior que Data Inicial",

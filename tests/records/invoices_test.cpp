@@ -133,34 +133,45 @@ TEST_F(RecordTest, SituationGatesTheChecksOfRecords50To53) {
     struct Case {
         const qv::Layout* layout;
         std::vector<std::string> fields;
-        int situacao;
+        NomeCampo situacao;
         const char* value;
         std::vector<std::string> errors;
     };
     // Every other field is wrong and no record 10 or 11 exists: only the situation decides.
-    const auto wrong50 =
-        with(valid50, {{1, "123"}, {3, "99/99/2005"}, {4, "XX"}, {5, "03"}, {8, "5100"}, {9, "Q"}});
-    const auto wrong51 = with(valid51, {{1, "123"}, {3, "99/99/2005"}, {4, "XX"}, {7, "5100"}});
-    const auto wrong53 = with(valid53, {{1, "123"}, {3, "99/99/2005"}, {4, "XX"}, {5, "03"}, {8, "5100"}});
+    const auto wrong50 = with(valid50, {{qv::C50::cnpjRemetente, "123"},
+                                        {qv::C50::dataEmissaoRecebimento, "99/99/2005"},
+                                        {qv::C50::uf, "XX"},
+                                        {qv::C50::modelo, "03"},
+                                        {qv::C50::cfop, "5100"},
+                                        {qv::C50::emitente, "Q"}});
+    const auto wrong51 = with(valid51, {{qv::C51::cnpjRemetente, "123"},
+                                        {qv::C51::dataEmissaoRecebimento, "99/99/2005"},
+                                        {qv::C51::uf, "XX"},
+                                        {qv::C51::cfop, "5100"}});
+    const auto wrong53 = with(valid53, {{qv::C53::cnpjContribuinte, "123"},
+                                        {qv::C53::dataEmissaoRecebimento, "99/99/2005"},
+                                        {qv::C53::uf, "XX"},
+                                        {qv::C53::modelo, "03"},
+                                        {qv::C53::cfop, "5100"}});
     const std::vector<Case> cases = {
-        {&qv::Registro50, wrong50, 16, "S", {}},
-        {&qv::Registro50, wrong50, 16, "X", {}},
-        {&qv::Registro50, wrong50, 16, "D", {}},
+        {&qv::Registro50, wrong50, qv::C50::situacaoNotaFiscal, "S", {}},
+        {&qv::Registro50, wrong50, qv::C50::situacaoNotaFiscal, "X", {}},
+        {&qv::Registro50, wrong50, qv::C50::situacaoNotaFiscal, "D", {}},
         {&qv::Registro50,
          wrong50,
-         16,
+         qv::C50::situacaoNotaFiscal,
          "n",
          {"-6   Situação da Nota Fiscal quanto ao Cancelamento Inválida :: n"}},
-        {&qv::Registro51, wrong51, 12, "S", {}},
+        {&qv::Registro51, wrong51, qv::C51::situacaoNotaFiscal, "S", {}},
         {&qv::Registro51,
          wrong51,
-         12,
+         qv::C51::situacaoNotaFiscal,
          "Z",
          {"-5   Situação do Documento Fiscal quanto ao Cancelamento Inválida :: Z"}},
-        {&qv::Registro53, wrong53, 13, "X", {}},
+        {&qv::Registro53, wrong53, qv::C53::situacaoNotaFiscal, "X", {}},
         {&qv::Registro53,
          wrong53,
-         13,
+         qv::C53::situacaoNotaFiscal,
          "",
          {"-6   Situação do Documento Fiscal quanto ao Cancelamento Inválida ::  "}},
     };
@@ -178,13 +189,13 @@ TEST_F(RecordTest, SituationGatesTheChecksOfRecords50To53) {
 
 TEST_F(RecordTest, Registro50ReportsEveryCheckInOrder) {
     open(); // no record 10 and 11: the period is empty and both presence rules fail
-    const auto fields = with(valid50, {{1, "10456237000136"},
-                                       {3, "32/01/2005"},
-                                       {4, "XX"},
-                                       {5, "03"},
-                                       {8, "5100"},
-                                       {9, "Q"},
-                                       {17, "32/13/2005"}});
+    const auto fields = with(valid50, {{qv::C50::cnpjRemetente, "10456237000136"},
+                                       {qv::C50::dataEmissaoRecebimento, "32/01/2005"},
+                                       {qv::C50::uf, "XX"},
+                                       {qv::C50::modelo, "03"},
+                                       {qv::C50::cfop, "5100"},
+                                       {qv::C50::emitente, "Q"},
+                                       {qv::C50::dataEmissaoDocumento, "32/13/2005"}});
     EXPECT_EQ(call(qv::Registro50, fields), -1);
     EXPECT_EQ(lastErrors(), (std::vector<std::string>{
                                 "-1   Data de Emissão/Recebimento Inválida (AAAAMMDD) :: 20050132",
@@ -201,9 +212,14 @@ TEST_F(RecordTest, Registro50ReportsEveryCheckInOrder) {
 
 TEST_F(RecordTest, Registro54ReportsEveryCheckInOrder) {
     open();
-    const auto fields = with(
-        valid54,
-        {{1, "1"}, {2, "05"}, {5, "4101"}, {6, "310"}, {7, "0"}, {17, "30/02/2005"}, {18, "XX"}, {20, "3"}});
+    const auto fields = with(valid54, {{qv::C54::cnpjRemetente, "1"},
+                                       {qv::C54::modelo, "05"},
+                                       {qv::C54::cfop, "4101"},
+                                       {qv::C54::cst, "310"},
+                                       {qv::C54::numeroItem, "0"},
+                                       {qv::C54::dataEmissaoRecebimento, "30/02/2005"},
+                                       {qv::C54::uf, "XX"},
+                                       {qv::C54::indicadorEspecial, "3"}});
     EXPECT_EQ(call(qv::Registro54, fields), -1);
     EXPECT_EQ(lastErrors(),
               (std::vector<std::string>{
@@ -223,21 +239,21 @@ TEST_F(RecordTest, Registro54ReportsEveryCheckInOrder) {
 TEST_F(RecordTest, InvoiceFieldRules) {
     openWithHeader();
     // A model given as "2B" keeps only its digit and is checked as "02".
-    EXPECT_EQ(call(qv::Registro50, with(valid50, {{5, "2B"}})), 0);
+    EXPECT_EQ(call(qv::Registro50, with(valid50, {{qv::C50::modelo, "2B"}})), 0);
     EXPECT_EQ(lastSefLine().substr(40, 2), "02");
     // The document dates of 50 and 54 may be empty.
-    EXPECT_EQ(call(qv::Registro50, with(valid50, {{17, ""}})), 0);
-    EXPECT_EQ(call(qv::Registro54, with(valid54, {{17, ""}})), 0);
+    EXPECT_EQ(call(qv::Registro50, with(valid50, {{qv::C50::dataEmissaoDocumento, ""}})), 0);
+    EXPECT_EQ(call(qv::Registro54, with(valid54, {{qv::C54::dataEmissaoRecebimento, ""}})), 0);
     EXPECT_EQ(lastSefLine().substr(140, 8), "00000000");
     // Record 54 is written when dated outside the period; record 50 is not.
-    EXPECT_EQ(call(qv::Registro54, with(valid54, {{17, "01/02/2005"}})), 0);
-    EXPECT_EQ(call(qv::Registro50, with(valid50, {{3, "01/02/2005"}})), -1);
+    EXPECT_EQ(call(qv::Registro54, with(valid54, {{qv::C54::dataEmissaoRecebimento, "01/02/2005"}})), 0);
+    EXPECT_EQ(call(qv::Registro50, with(valid50, {{qv::C50::dataEmissaoRecebimento, "01/02/2005"}})), -1);
     EXPECT_EQ(lastErrors(),
               std::vector<std::string>{"-7   Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data "
                                        "está fora do período indicado no Registro10 :: Data: 20050201 "
                                        "Período: de 01/01/2005 até 31/01/2005"});
     // A CPF written with points and hyphen passes the CNPJ-or-CPF rule and is zero-padded.
-    EXPECT_EQ(call(qv::Registro53, with(valid53, {{1, "123.456.789-09"}})), 0);
+    EXPECT_EQ(call(qv::Registro53, with(valid53, {{qv::C53::cnpjContribuinte, "123.456.789-09"}})), 0);
     EXPECT_EQ(lastSefLine().substr(2, 14), "00012345678909");
 }
 

@@ -103,7 +103,7 @@ TEST_F(RecordTest, Record88SequenceCountsOnlyWrittenLinesAndRestartsWithTheSessi
     ASSERT_EQ(call(qv::Registro88_S30_D10, valid30_10), 0);
     EXPECT_EQ(lastSefLine().substr(0, 15), "880000000023010");
     // A rejected record between them takes no number.
-    EXPECT_EQ(call(qv::Registro88_S20_D00, with(valid20, {{1, "5"}})), -1);
+    EXPECT_EQ(call(qv::Registro88_S20_D00, with(valid20, {{qv::C88_S20_D00::qualificacao, "5"}})), -1);
     ASSERT_EQ(call(qv::Registro88_S15_D00, valid15), 0);
     EXPECT_EQ(lastSefLine().substr(0, 15), "880000000031500");
     ASSERT_EQ(call(qv::Registro88_S10_D10, valid10_10), 0);
@@ -213,12 +213,15 @@ TEST_F(RecordTest, Record88ChecksReportInTheirOrder) {
     };
     const std::vector<Case> cases = {
         {&qv::Registro88_S10_D00,
-         with(valid10_00, {{2, "X"}, {3, ""}, {4, "s"}}),
+         with(valid10_00, {{qv::C88_S10_D00::documentoSubstituto, "X"},
+                           {qv::C88_S10_D00::movimento, ""},
+                           {qv::C88_S10_D00::alteracaoCadastro, "s"}}),
          {"-1   Valor para o Documento Substituto Inválido :: X", "-2   Valor para o Movimento Inválido ::  ",
           "-3   Valor para a Alteração do Cadastro Inválido :: s", "-4   Função Registro10 não foi chamada",
           "-5   Função Registro11 não foi chamada"}},
         {&qv::Registro88_S10_D10,
-         with(valid10_10, {{3, "11222333000182"}, {7, "123"}}),
+         with(valid10_10, {{qv::C88_S10_D10::cnpjEstabelecimentoInformante, "11222333000182"},
+                           {qv::C88_S10_D10::cep, "123"}}),
          {"-1   CGC/MF ou CPF Inválido :: 11222333000182", "-2   CEP Inválido :: 00000123",
           "-3   Função Registro10 não foi chamada", "-4   Função Registro11 não foi chamada"}},
         {&qv::Registro88_S10_D40,
@@ -229,25 +232,29 @@ TEST_F(RecordTest, Record88ChecksReportInTheirOrder) {
           "-6   Código da Situação do Participante Inválido :: 9", "-7   Função Registro10 não foi chamada",
           "-8   Função Registro11 não foi chamada"}},
         {&qv::Registro88_S15_D00,
-         with(valid15, {{1, "31/02/2005"}}),
+         with(valid15, {{qv::C88_S15_D00::dataEncerramentoExercicioSocial, "31/02/2005"}}),
          {"-1   Data do Encerramento do Exercício Social Inválida (AAAAMMDD) :: 20050231",
           "-2   Função Registro10 não foi chamada", "-3   Função Registro11 não foi chamada"}},
         {&qv::Registro88_S20_D00,
-         with(valid20, {{1, "3"}, {2, "9999"}, {3, "9"}}),
+         with(valid20, {{qv::C88_S20_D00::qualificacao, "3"},
+                        {qv::C88_S20_D00::codigoMunicipio, "9999"},
+                        {qv::C88_S20_D00::detalhamento, "9"}}),
          {"-1   Código da Qualificação das Informações Inválido :: 3",
           "-6   Função Registro10 não foi chamada", "-7   Função Registro11 não foi chamada"}},
         {&qv::Registro88_S25_D00,
-         with(valid25, {{1, "4"}}),
+         with(valid25, {{qv::C88_S25_D00::origem, "4"}}),
          {"-1   Código da Origem Inválido :: 4", "-2   Função Registro10 não foi chamada",
           "-3   Função Registro11 não foi chamada"}},
         {&qv::Registro88_S30_D00,
-         with(valid30_00, {{1, "8"}, {2, "6"}, {3, "X"}}),
+         with(valid30_00, {{qv::C88_S30_D00::controleCreditoAcumulado, "8"},
+                           {qv::C88_S30_D00::utilizacaoCreditoAcumulado, "6"},
+                           {qv::C88_S30_D00::reconhecido, "X"}}),
          {"-1   Código do Controle do Crédito Acumulado Inválido :: 08",
           "-2   Código da Utilização do Crédito Acumulado Inválido :: 006",
           "-3   Código Reconhecido Inválido :: X", "-4   Função Registro10 não foi chamada",
           "-5   Função Registro11 não foi chamada"}},
         {&qv::Registro88_S30_D10,
-         with(valid30_10, {{1, "C"}}),
+         with(valid30_10, {{qv::C88_S30_D10::responsabilidade, "C"}}),
          {"-1   Código da Responsabilidade Inválido :: C", "-2   Função Registro10 não foi chamada",
           "-3   Função Registro11 não foi chamada"}},
     };
@@ -287,7 +294,7 @@ TEST_F(RecordTest, Registro88_S10_D40RejectedBlock) {
 TEST_F(RecordTest, InformantAndParticipantIdentifiers) {
     struct Case {
         const qv::Layout* layout;
-        int parameter;
+        NomeCampo parameter;
         const char* value;
         std::size_t position; // where the identifier starts in the line
         const char* written;  // the identifier in the line; nullptr when rejected
@@ -295,14 +302,17 @@ TEST_F(RecordTest, InformantAndParticipantIdentifiers) {
     };
     const std::vector<Case> cases = {
         // A CPF as the host gave it, with points and hyphen, is accepted and zero-padded.
-        {&qv::Registro88_S10_D10, 3, "123.456.789-09", 64, "00012345678909", nullptr},
-        {&qv::Registro88_S10_D10, 3, "11222333000182", 0, nullptr,
-         "-1   CGC/MF ou CPF Inválido :: 11222333000182"},
-        {&qv::Registro88_S10_D40, 1, "123.456.789-09", 15, "00012345678909", nullptr},
-        {&qv::Registro88_S10_D40, 1, "98765432100", 15, "00098765432100", nullptr},
-        {&qv::Registro88_S10_D40, 1, "10456237000136", 0, nullptr,
+        {&qv::Registro88_S10_D10, qv::C88_S10_D10::cnpjEstabelecimentoInformante, "123.456.789-09", 64,
+         "00012345678909", nullptr},
+        {&qv::Registro88_S10_D10, qv::C88_S10_D10::cnpjEstabelecimentoInformante, "11222333000182", 0,
+         nullptr, "-1   CGC/MF ou CPF Inválido :: 11222333000182"},
+        {&qv::Registro88_S10_D40, qv::C88_S10_D40::cnpjParticipante, "123.456.789-09", 15, "00012345678909",
+         nullptr},
+        {&qv::Registro88_S10_D40, qv::C88_S10_D40::cnpjParticipante, "98765432100", 15, "00098765432100",
+         nullptr},
+        {&qv::Registro88_S10_D40, qv::C88_S10_D40::cnpjParticipante, "10456237000136", 0, nullptr,
          "-1   CNPJ do Participante Inválido :: 10456237000136"},
-        {&qv::Registro88_S10_D40, 1, "123.456.789-00", 0, nullptr,
+        {&qv::Registro88_S10_D40, qv::C88_S10_D40::cnpjParticipante, "123.456.789-00", 0, nullptr,
          "-1   CNPJ do Participante Inválido :: 00012345678900"},
     };
     openWithHeader();
@@ -321,22 +331,24 @@ TEST_F(RecordTest, InformantAndParticipantIdentifiers) {
 
 TEST_F(RecordTest, Registro88_S10_D40Fields) {
     struct Case {
-        std::map<int, std::string> changes;
+        Mudancas changes;
         std::vector<std::string> errors; // empty: written
     };
     const std::vector<Case> cases = {
-        {{{5, ""}}, {"-4   Data Inicial Inválida (AAAAMMDD) :: 00000000"}},
-        {{{6, ""}}, {"-5   Data Final Inválida (AAAAMMDD) :: 00000000"}},
-        {{{6, "31/04/2005"}}, {"-5   Data Final Inválida (AAAAMMDD) :: 20050431"}},
+        {{{qv::C88_S10_D40::dataInicial, ""}}, {"-4   Data Inicial Inválida (AAAAMMDD) :: 00000000"}},
+        {{{qv::C88_S10_D40::dataFinal, ""}}, {"-5   Data Final Inválida (AAAAMMDD) :: 00000000"}},
+        {{{qv::C88_S10_D40::dataFinal, "31/04/2005"}}, {"-5   Data Final Inválida (AAAAMMDD) :: 20050431"}},
         // No state registration is not an invalid one.
-        {{{2, ""}}, {}},
-        {{{3, "XX"}}, {"-3   Unidade da Federação Inválida :: XX"}},
-        {{{3, ""}}, {"-3   Unidade da Federação Inválida ::   "}},
-        {{{7, "0"}}, {"-6   Código da Situação do Participante Inválido :: 0"}},
-        {{{7, "4"}}, {"-6   Código da Situação do Participante Inválido :: 4"}},
-        {{{7, "3"}}, {}},
+        {{{qv::C88_S10_D40::inscricaoEstadual, ""}}, {}},
+        {{{qv::C88_S10_D40::uf, "XX"}}, {"-3   Unidade da Federação Inválida :: XX"}},
+        {{{qv::C88_S10_D40::uf, ""}}, {"-3   Unidade da Federação Inválida ::   "}},
+        {{{qv::C88_S10_D40::situacaoParticipante, "0"}},
+         {"-6   Código da Situação do Participante Inválido :: 0"}},
+        {{{qv::C88_S10_D40::situacaoParticipante, "4"}},
+         {"-6   Código da Situação do Participante Inválido :: 4"}},
+        {{{qv::C88_S10_D40::situacaoParticipante, "3"}}, {}},
         // The dates are compared neither with each other nor with the period of record 10.
-        {{{5, "01/03/2006"}, {6, "31/12/2004"}}, {}},
+        {{{qv::C88_S10_D40::dataInicial, "01/03/2006"}, {qv::C88_S10_D40::dataFinal, "31/12/2004"}}, {}},
     };
     openWithHeader();
     for (const Case& c : cases) {
@@ -370,7 +382,8 @@ TEST_F(RecordTest, Registro88_S15_D00ClosingDateIsOptional) {
     };
     openWithHeader();
     for (const Case& c : cases) {
-        const int result = call(qv::Registro88_S15_D00, with(valid15, {{1, c.date}}));
+        const int result = call(qv::Registro88_S15_D00,
+                                with(valid15, {{qv::C88_S15_D00::dataEncerramentoExercicioSocial, c.date}}));
         if (c.written != nullptr) {
             EXPECT_EQ(result, 0) << c.date << ::testing::PrintToString(lastErrors());
             EXPECT_EQ(lastSefLine().substr(15, 8), c.written) << c.date;
@@ -411,8 +424,10 @@ TEST_F(RecordTest, Registro88_S20_D00QualificationDecidesTheChecks) {
     };
     openWithHeader();
     for (const Case& c : cases) {
-        const int result = call(qv::Registro88_S20_D00,
-                                with(valid20, {{1, c.qualificacao}, {2, c.municipio}, {3, c.detalhamento}}));
+        const int result =
+            call(qv::Registro88_S20_D00, with(valid20, {{qv::C88_S20_D00::qualificacao, c.qualificacao},
+                                                        {qv::C88_S20_D00::codigoMunicipio, c.municipio},
+                                                        {qv::C88_S20_D00::detalhamento, c.detalhamento}}));
         EXPECT_EQ(result, c.errors.empty() ? 0 : -1)
             << c.qualificacao << "/" << c.municipio << "/" << c.detalhamento;
         EXPECT_EQ(result == 0 ? std::vector<std::string>{} : lastErrors(), c.errors)

@@ -69,6 +69,8 @@ class R88LedgerTest : public RecordTest {
 TEST_F(R88LedgerTest, LedgerLines) {
     struct Case {
         const qv::Layout* layout;
+        NomeCampo qualificacao;
+        NomeCampo cfop;
         std::string subtipoDetalhe;
         std::size_t width;
         std::vector<std::string> labels;
@@ -79,27 +81,31 @@ TEST_F(R88LedgerTest, LedgerLines) {
     const auto exits = amountLabels("ICMS Debitado:", "Total do ICMS Substituído para o Estado:",
                                     "Total do ICMS Substituído para Outros Estados:");
     const std::vector<Case> cases = {
-        {&qv::Registro88_S80_D00, "8000", 38,
+        {&qv::Registro88_S80_D00, qv::C88_S80_D00::qualificacao, qv::C88_S80_D00::cfop, "8000", 38,
          amountLabels("ICMS Normal Creditado:", "ICMS Fonte:", "ICMS pela Entrada:"), false,
          "-1   Código da Qualificacao Inválido :: ",
          "-2   Para Qualificação igual \"01 - Total das Entradas Internas\", o CFOP não deve ser preenchido "
          ":: "},
-        {&qv::Registro88_S80_D01, "8001", 38,
+        {&qv::Registro88_S80_D01, qv::C88_S80_D01::qualificacao, qv::C88_S80_D01::cfop, "8001", 38,
          amountLabels("ICMS Normal Creditado:", "ICMS Fonte:", "ICMS Entrada:"), true,
          "-1   Código da Qualificacao Inválido :: ",
          "-2   Para Qualificação igual \"01 - Total das entradas Interestaduais\", o CFOP não deve ser "
          "preenchido :: "},
-        {&qv::Registro88_S80_D02, "8002", 38, amountLabels("ICMS Creditado:", "ICMS Fonte:", "ICMS Entrada:"),
-         false, "-1   Código da Qualificacao Inválido :: ",
+        {&qv::Registro88_S80_D02, qv::C88_S80_D02::qualificacao, qv::C88_S80_D02::cfop, "8002", 38,
+         amountLabels("ICMS Creditado:", "ICMS Fonte:", "ICMS Entrada:"), false,
+         "-1   Código da Qualificacao Inválido :: ",
          "-2   Para Qualificação igual \"01 - Total das Entradas Exterior\", o CFOP não deve ser preenchido "
          ":: "},
-        {&qv::Registro88_S82_D00, "8200", 48, exits, false, "-1   Código da Qualificação Inválido :: ",
+        {&qv::Registro88_S82_D00, qv::C88_S82_D00::qualificacao, qv::C88_S82_D00::cfop, "8200", 48, exits,
+         false, "-1   Código da Qualificação Inválido :: ",
          "-2   Para Qualificação igual \"01 - Total das saídas internas\", o CFOP não deve ser preenchido "
          ":: "},
-        {&qv::Registro88_S82_D01, "8201", 48, exits, false, "-1   Código da Qualificação Inválido :: ",
+        {&qv::Registro88_S82_D01, qv::C88_S82_D01::qualificacao, qv::C88_S82_D01::cfop, "8201", 48, exits,
+         false, "-1   Código da Qualificação Inválido :: ",
          "-2   Para Qualificação igual \"01 - Total das saídas Interestaduais\", o CFOP não deve ser "
          "preenchido :: "},
-        {&qv::Registro88_S82_D02, "8202", 47, exits, false, "-1   Código da Qualificação Inválido :: ",
+        {&qv::Registro88_S82_D02, qv::C88_S82_D02::qualificacao, qv::C88_S82_D02::cfop, "8202", 47, exits,
+         false, "-1   Código da Qualificação Inválido :: ",
          "-2   Para Qualificação igual \"01 - Total das saídas para o exterior\", o CFOP naõ deve ser "
          "preenchido :: "},
     };
@@ -120,24 +126,26 @@ TEST_F(R88LedgerTest, LedgerLines) {
         EXPECT_EQ(lastSefLine().size(), 164u) << name;
 
         // An empty CFOP is written as zeros and not checked.
-        ASSERT_EQ(call(*c.layout, with(valid, {{2, ""}})), 0) << name;
+        ASSERT_EQ(call(*c.layout, with(valid, {{c.cfop, ""}})), 0) << name;
         EXPECT_EQ(lastSefLine().substr(17, 4), "0000") << name;
         // A CFOP of the table passes, one outside it fails, whatever the qualification.
-        EXPECT_EQ(call(*c.layout, with(valid, {{1, "00"}, {2, "1102"}})), 0) << name;
+        EXPECT_EQ(call(*c.layout, with(valid, {{c.qualificacao, "00"}, {c.cfop, "1102"}})), 0) << name;
         for (const char* qualificacao : {"00", "01"}) {
-            EXPECT_EQ(call(*c.layout, with(valid, {{1, qualificacao}, {2, "9999"}})), -1) << name;
+            EXPECT_EQ(call(*c.layout, with(valid, {{c.qualificacao, qualificacao}, {c.cfop, "9999"}})), -1)
+                << name;
             EXPECT_EQ(lastErrors(), std::vector<std::string>{c.message2 + "9999"})
                 << name << " " << qualificacao;
         }
         // Each line has its own qualification list: only the interstate entries accept "02".
-        EXPECT_EQ(call(*c.layout, with(valid, {{1, "2"}})), c.acceptsQualification2 ? 0 : -1) << name;
+        EXPECT_EQ(call(*c.layout, with(valid, {{c.qualificacao, "2"}})), c.acceptsQualification2 ? 0 : -1)
+            << name;
         if (!c.acceptsQualification2) {
             EXPECT_EQ(lastErrors(), std::vector<std::string>{c.message1 + "02"}) << name;
         }
 
         // Every check fails, the presence rule last; the trace shows the labels at the line's width.
         restart(false);
-        EXPECT_EQ(call(*c.layout, with(valid, {{1, "3"}, {2, "5100"}})), -1) << name;
+        EXPECT_EQ(call(*c.layout, with(valid, {{c.qualificacao, "3"}, {c.cfop, "5100"}})), -1) << name;
         EXPECT_EQ(lastErrors(), (std::vector<std::string>{c.message1 + "03", c.message2 + "5100",
                                                           "-3   Função Registro10 não foi chamada",
                                                           "-4   Função Registro11 não foi chamada"}))
@@ -268,7 +276,7 @@ TEST_F(R88LedgerTest, ObservationLine) {
 
     // A free text of 80 letters: its first 70 are written, with the formatter's observation.
     const std::string text = rep(40, 'A') + rep(40, 'B');
-    ASSERT_EQ(call(qv::Registro88_S89_D00, with(valid, {{12, text}})), 0)
+    ASSERT_EQ(call(qv::Registro88_S89_D00, with(valid, {{qv::C88_S89_D00::textoLivre, text}})), 0)
         << ::testing::PrintToString(lastErrors());
     EXPECT_EQ(lastSefLine().substr(123), rep(40, 'A') + rep(30, 'B'));
     EXPECT_EQ(lastSefLine().substr(2, 9), "000000002");
@@ -279,19 +287,24 @@ TEST_F(R88LedgerTest, ObservationLine) {
     EXPECT_EQ(s.entrada(qv::Indice::r88).observacoes, 1);
 
     // The document date may be empty; an impossible one is rejected.
-    ASSERT_EQ(call(qv::Registro88_S89_D00, with(valid, {{7, ""}})), 0);
+    ASSERT_EQ(call(qv::Registro88_S89_D00, with(valid, {{qv::C88_S89_D00::dataDocumentoFiscal, ""}})), 0);
     EXPECT_EQ(lastSefLine().substr(56, 8), "00000000");
-    EXPECT_EQ(call(qv::Registro88_S89_D00, with(valid, {{7, "30/02/2005"}})), -1);
+    EXPECT_EQ(
+        call(qv::Registro88_S89_D00, with(valid, {{qv::C88_S89_D00::dataDocumentoFiscal, "30/02/2005"}})),
+        -1);
     EXPECT_EQ(lastErrors(),
               std::vector<std::string>{"-2   Data do Documento Fiscal Inválida (AAAAMMDD) :: 20050230"});
     // The book code is required.
-    EXPECT_EQ(call(qv::Registro88_S89_D00, with(valid, {{3, ""}})), -1);
+    EXPECT_EQ(call(qv::Registro88_S89_D00, with(valid, {{qv::C88_S89_D00::livro, ""}})), -1);
     EXPECT_EQ(lastErrors(), std::vector<std::string>{"-1   Código do Livro Inválido :: 00"});
-    EXPECT_EQ(call(qv::Registro88_S89_D00, with(valid, {{3, "57"}})), 0);
+    EXPECT_EQ(call(qv::Registro88_S89_D00, with(valid, {{qv::C88_S89_D00::livro, "57"}})), 0);
 
     // Every check fails, the presence rule last.
     restart(false);
-    EXPECT_EQ(call(qv::Registro88_S89_D00, with(valid, {{3, "56"}, {7, "31/04/2005"}})), -1);
+    EXPECT_EQ(
+        call(qv::Registro88_S89_D00, with(valid, {{qv::C88_S89_D00::livro, "56"},
+                                                  {qv::C88_S89_D00::dataDocumentoFiscal, "31/04/2005"}})),
+        -1);
     EXPECT_EQ(lastErrors(), (std::vector<std::string>{
                                 "-1   Código do Livro Inválido :: 56",
                                 "-2   Data do Documento Fiscal Inválida (AAAAMMDD) :: 20050431",

@@ -95,9 +95,9 @@ std::vector<std::string> RecordTest::lastTraceLabels() const {
     return out;
 }
 
-std::vector<std::string> with(std::vector<std::string> fields, const std::map<int, std::string>& changes) {
-    for (const auto& [n, value] : changes)
-        fields.at(static_cast<std::size_t>(n - 1)) = value;
+std::vector<std::string> with(std::vector<std::string> fields, const Mudancas& changes) {
+    for (const auto& [campo, value] : changes)
+        fields.at(static_cast<std::size_t>(campo.numero() - 1)) = value;
     return fields;
 }
 

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <ostream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace qvtest {
@@ -54,8 +56,25 @@ class RecordTest : public ::testing::Test {
 
 // Windows-1252 bytes of a UTF-8 text written in a test (fails the test if it has no form).
 std::string cp(std::string_view utf8);
-// The fields of a valid record, with some replaced (by parameter number, from 1).
-std::vector<std::string> with(std::vector<std::string> fields, const std::map<int, std::string>& changes);
+// A field of a record by its name (an enumerator of the record's field names, qv::C54::cfop).
+class NomeCampo {
+  public:
+    template <class F>
+    requires std::is_enum_v<F> && requires { F::fim; }
+    NomeCampo(F f)
+        : numero_(static_cast<int>(f)) {}
+    int numero() const { return numero_; }
+
+  private:
+    int numero_;
+};
+inline std::ostream& operator<<(std::ostream& o, const NomeCampo& n) {
+    return o << "campo " << n.numero();
+}
+using Mudancas = std::vector<std::pair<NomeCampo, std::string>>;
+
+// The fields of a valid record, with some replaced (by name).
+std::vector<std::string> with(std::vector<std::string> fields, const Mudancas& changes);
 // n copies of a character.
 inline std::string rep(std::size_t n, char c) {
     return std::string(n, c);

@@ -265,21 +265,26 @@ TEST_F(RecordTest, SituationGatesTheChecksOfRecords70And76) {
     struct Case {
         const qv::Layout* layout;
         std::vector<std::string> fields;
+        NomeCampo campo;
         const char* situacao;
         std::vector<std::string> errors; // none: the line is written
     };
     // Every other check would fail, and no record 10 or 11 exists: only the situation decides.
-    const auto wrong70 = with(
-        valid70,
-        {{1, "123"}, {3, "32/01/2005"}, {4, "XX"}, {5, "03"}, {9, "5100"}, {15, "3"}, {17, "31/02/2005"}});
-    const auto wrong76 = with(valid76, {{1, "123"},
-                                        {3, "03"},
-                                        {6, ""},
-                                        {7, "5100"},
-                                        {8, "32/01/2005"},
-                                        {9, "XX"},
-                                        {19, "31/02/2005"},
-                                        {20, "32/12/2004"}});
+    const auto wrong70 = with(valid70, {{qv::C70::cnpjEmitente, "123"},
+                                        {qv::C70::dataEmissaoUtilizacao, "32/01/2005"},
+                                        {qv::C70::uf, "XX"},
+                                        {qv::C70::modelo, "03"},
+                                        {qv::C70::cfop, "5100"},
+                                        {qv::C70::cifFob, "3"},
+                                        {qv::C70::dataOperacao, "31/02/2005"}});
+    const auto wrong76 = with(valid76, {{qv::C76::cnpjTomador, "123"},
+                                        {qv::C76::modelo, "03"},
+                                        {qv::C76::numero, ""},
+                                        {qv::C76::cfop, "5100"},
+                                        {qv::C76::dataEmissaoRecebimento, "32/01/2005"},
+                                        {qv::C76::ufRemetente, "XX"},
+                                        {qv::C76::dataInicialPrestacaoServicos, "31/02/2005"},
+                                        {qv::C76::dataFinalPrestacaoServicos, "32/12/2004"}});
     // The invalid dates take the value 0, which lies within the empty period: no period message.
     const std::vector<std::string> all70 = {
         "-1   Data de Emissão/Utilização Inválida (AAAAMMDD) :: 20050132",
@@ -305,29 +310,33 @@ TEST_F(RecordTest, SituationGatesTheChecksOfRecords70And76) {
         "-13  Função Registro11 não foi chamada",
     };
     const std::vector<Case> cases = {
-        {&qv::Registro70, wrong70, "N", all70},
-        {&qv::Registro70, wrong70, "E", all70},
-        {&qv::Registro70, wrong70, "S", {}},
-        {&qv::Registro70, wrong70, "X", {}},
-        {&qv::Registro70, wrong70, "D", {}},
+        {&qv::Registro70, wrong70, qv::C70::situacaoNotaFiscal, "N", all70},
+        {&qv::Registro70, wrong70, qv::C70::situacaoNotaFiscal, "E", all70},
+        {&qv::Registro70, wrong70, qv::C70::situacaoNotaFiscal, "S", {}},
+        {&qv::Registro70, wrong70, qv::C70::situacaoNotaFiscal, "X", {}},
+        {&qv::Registro70, wrong70, qv::C70::situacaoNotaFiscal, "D", {}},
         {&qv::Registro70,
          wrong70,
+         qv::C70::situacaoNotaFiscal,
          "Z",
          {"-7   Situação do Documento Fiscal quanto ao Cancelamento Inválida :: Z"}},
         {&qv::Registro70,
          wrong70,
+         qv::C70::situacaoNotaFiscal,
          "n",
          {"-7   Situação do Documento Fiscal quanto ao Cancelamento Inválida :: n"}},
         {&qv::Registro70,
          wrong70,
+         qv::C70::situacaoNotaFiscal,
          "",
          {"-7   Situação do Documento Fiscal quanto ao Cancelamento Inválida ::  "}},
-        {&qv::Registro76, wrong76, "N", all76},
-        {&qv::Registro76, wrong76, "E", all76},
-        {&qv::Registro76, wrong76, "S", {}},
-        {&qv::Registro76, wrong76, "D", {}},
+        {&qv::Registro76, wrong76, qv::C76::situacaoNotaFiscal, "N", all76},
+        {&qv::Registro76, wrong76, qv::C76::situacaoNotaFiscal, "E", all76},
+        {&qv::Registro76, wrong76, qv::C76::situacaoNotaFiscal, "S", {}},
+        {&qv::Registro76, wrong76, qv::C76::situacaoNotaFiscal, "D", {}},
         {&qv::Registro76,
          wrong76,
+         qv::C76::situacaoNotaFiscal,
          "Q",
          {"-7   Situação da Nota Fiscal quanto ao Cancelamento Inválida :: Q"}},
     };
@@ -335,7 +344,7 @@ TEST_F(RecordTest, SituationGatesTheChecksOfRecords70And76) {
         qv::Sessao fresh;
         std::swap(s, fresh);
         open();
-        const int result = call(*c.layout, with(c.fields, {{16, c.situacao}}));
+        const int result = call(*c.layout, with(c.fields, {{c.campo, c.situacao}}));
         EXPECT_EQ(result, c.errors.empty() ? 0 : -1) << c.layout->tipo() << " " << c.situacao;
         if (c.errors.empty()) {
             EXPECT_EQ(lastSefLine().substr(125, 1), c.situacao) << c.layout->tipo();
@@ -354,25 +363,26 @@ TEST_F(RecordTest, DocumentDatesAgainstThePeriod) {
     const std::string outside = " :: A Data está fora do período indicado no Registro10 :: Data: ";
     const std::string period = " Período: de 01/01/2005 até 31/01/2005";
     const std::vector<Case> cases = {
-        {&qv::Registro70, with(valid70, {{3, "01/01/2005"}}), {}},
-        {&qv::Registro70, with(valid70, {{3, "31/01/2005"}}), {}},
+        {&qv::Registro70, with(valid70, {{qv::C70::dataEmissaoUtilizacao, "01/01/2005"}}), {}},
+        {&qv::Registro70, with(valid70, {{qv::C70::dataEmissaoUtilizacao, "31/01/2005"}}), {}},
         {&qv::Registro70,
-         with(valid70, {{3, "01/02/2005"}}),
+         with(valid70, {{qv::C70::dataEmissaoUtilizacao, "01/02/2005"}}),
          {"-8   Data de Emissão/Utilização Inválida (AAAAMMDD)" + outside + "20050201" + period}},
         // An invalid date takes the value 0, before the period.
         {&qv::Registro70,
-         with(valid70, {{3, "32/01/2005"}}),
+         with(valid70, {{qv::C70::dataEmissaoUtilizacao, "32/01/2005"}}),
          {"-1   Data de Emissão/Utilização Inválida (AAAAMMDD) :: 20050132",
           "-8   Data de Emissão/Utilização Inválida (AAAAMMDD)" + outside + "20050132" + period}},
         {&qv::Registro71,
-         with(valid71, {{3, "31/12/2004"}, {12, "01/02/2005"}}),
+         with(valid71, {{qv::C71::dataEmissaoConhecimento, "31/12/2004"},
+                        {qv::C71::dataEmissaoNotaFiscal, "01/02/2005"}}),
          {"-13  Data de Emissão/Conhecimento Inválida (AAAAMMDD)" + outside + "20041231" + period,
           "-14  Data de Emissão da Nota Fiscal Inválida (AAAAMMDD)" + outside + "20050201" + period}},
         {&qv::Registro76,
-         with(valid76, {{8, "31/12/2004"}}),
+         with(valid76, {{qv::C76::dataEmissaoRecebimento, "31/12/2004"}}),
          {"-8   Data de Emissão/Recebimento Inválida (AAAAMMDD)" + outside + "20041231" + period}},
         // Record 77 has no period check.
-        {&qv::Registro77, with(valid77, {{16, "15/03/2005"}}), {}},
+        {&qv::Registro77, with(valid77, {{qv::C77::dataEmissaoRecebimento, "15/03/2005"}}), {}},
     };
     openWithHeader();
     for (const Case& c : cases) {
@@ -386,24 +396,24 @@ TEST_F(RecordTest, TransportOptionalDates) {
     struct Case {
         const qv::Layout* layout;
         std::vector<std::string> fields;
-        int field;
+        NomeCampo field;
         const char* value;
         std::size_t position; // of the date in the line, from 1
         std::string error;    // empty: the line is written
     };
     const std::vector<Case> cases = {
-        {&qv::Registro70, valid70, 17, "", 127, ""},
-        {&qv::Registro70, valid70, 17, "0", 127, ""},
-        {&qv::Registro70, valid70, 17, "31/02/2005", 127,
+        {&qv::Registro70, valid70, qv::C70::dataOperacao, "", 127, ""},
+        {&qv::Registro70, valid70, qv::C70::dataOperacao, "0", 127, ""},
+        {&qv::Registro70, valid70, qv::C70::dataOperacao, "31/02/2005", 127,
          "-9   Data de Emissão do Documento Inválida (AAAAMMDD) :: 20050231"},
-        {&qv::Registro76, valid76, 19, "", 141, ""},
-        {&qv::Registro76, valid76, 20, "", 149, ""},
-        {&qv::Registro76, valid76, 19, "30/02/2005", 141,
+        {&qv::Registro76, valid76, qv::C76::dataInicialPrestacaoServicos, "", 141, ""},
+        {&qv::Registro76, valid76, qv::C76::dataFinalPrestacaoServicos, "", 149, ""},
+        {&qv::Registro76, valid76, qv::C76::dataInicialPrestacaoServicos, "30/02/2005", 141,
          "-10  Data Inicial da Prestação do Serviço Inválida (AAAAMMDD) :: 20050230"},
-        {&qv::Registro76, valid76, 20, "00/01/2005", 149,
+        {&qv::Registro76, valid76, qv::C76::dataFinalPrestacaoServicos, "00/01/2005", 149,
          "-11  Data Final da Prestação do Serviço Inválida (AAAAMMDD) :: 20050100"},
-        {&qv::Registro77, valid77, 16, "", 141, ""},
-        {&qv::Registro77, valid77, 16, "32/01/2005", 141,
+        {&qv::Registro77, valid77, qv::C77::dataEmissaoRecebimento, "", 141, ""},
+        {&qv::Registro77, valid77, qv::C77::dataEmissaoRecebimento, "32/01/2005", 141,
          "-5   Data de Emissão/Recebimento Inválida (AAAAMMDD) :: 20050132"},
     };
     openWithHeader();
@@ -421,7 +431,7 @@ TEST_F(RecordTest, TransportOptionalDates) {
 
 TEST_F(RecordTest, Registro71PayerAndSenderMustDiffer) {
     struct Case {
-        std::map<int, std::string> changes;
+        Mudancas changes;
         std::vector<std::string> errors;
     };
     const std::string cnpjs = "-5   CNPJ deve ser diferente do CNPJ do Destinatário/Remetente";
@@ -429,14 +439,25 @@ TEST_F(RecordTest, Registro71PayerAndSenderMustDiffer) {
         "-8   Inscrição Estadual do Tomador deve ser diferente da Inscrição Estadual do "
         "Destinatário/Remetente";
     const std::vector<Case> cases = {
-        {{{10, "10456237000135"}}, {cnpjs}},
+        {{{qv::C71::cnpjRemetenteDestinatario, "10456237000135"}}, {cnpjs}},
         // The formatted identifiers are compared.
-        {{{1, "10.456.237/0001-35"}, {10, "10456237000135"}}, {cnpjs}},
-        {{{1, ""}, {10, ""}}, {cnpjs}},
-        {{{2, "ISENTO"}, {11, "ISENTO"}}, {inscricoes}},
-        {{{2, ""}, {11, ""}}, {inscricoes}},
-        {{{2, "0123456-78"}, {11, "012345678"}}, {inscricoes}},
-        {{{1, "07654321000159"}, {2, "ISENTO"}, {10, "10456237000135"}, {11, "0123456-78"}}, {}},
+        {{{qv::C71::cnpjTomador, "10.456.237/0001-35"},
+          {qv::C71::cnpjRemetenteDestinatario, "10456237000135"}},
+         {cnpjs}},
+        {{{qv::C71::cnpjTomador, ""}, {qv::C71::cnpjRemetenteDestinatario, ""}}, {cnpjs}},
+        {{{qv::C71::inscricaoEstadualTomador, "ISENTO"},
+          {qv::C71::inscricaoEstadualRemetenteDestinatario, "ISENTO"}},
+         {inscricoes}},
+        {{{qv::C71::inscricaoEstadualTomador, ""}, {qv::C71::inscricaoEstadualRemetenteDestinatario, ""}},
+         {inscricoes}},
+        {{{qv::C71::inscricaoEstadualTomador, "0123456-78"},
+          {qv::C71::inscricaoEstadualRemetenteDestinatario, "012345678"}},
+         {inscricoes}},
+        {{{qv::C71::cnpjTomador, "07654321000159"},
+          {qv::C71::inscricaoEstadualTomador, "ISENTO"},
+          {qv::C71::cnpjRemetenteDestinatario, "10456237000135"},
+          {qv::C71::inscricaoEstadualRemetenteDestinatario, "0123456-78"}},
+         {}},
     };
     openWithHeader();
     for (const Case& c : cases) {
@@ -448,14 +469,14 @@ TEST_F(RecordTest, Registro71PayerAndSenderMustDiffer) {
 
 TEST_F(RecordTest, Registro71ReportsEveryCheckInOrder) {
     open();
-    const auto fields = with(valid71, {{1, "123"},
-                                       {3, "32/01/2005"},
-                                       {4, "XX"},
-                                       {5, "99"},
-                                       {9, "YY"},
-                                       {10, "07654321000158"},
-                                       {12, "31/04/2005"},
-                                       {13, "3"}});
+    const auto fields = with(valid71, {{qv::C71::cnpjTomador, "123"},
+                                       {qv::C71::dataEmissaoConhecimento, "32/01/2005"},
+                                       {qv::C71::ufTomador, "XX"},
+                                       {qv::C71::modeloConhecimento, "99"},
+                                       {qv::C71::ufRemetenteDestinatario, "YY"},
+                                       {qv::C71::cnpjRemetenteDestinatario, "07654321000158"},
+                                       {qv::C71::dataEmissaoNotaFiscal, "31/04/2005"},
+                                       {qv::C71::modelo, "3"}});
     EXPECT_EQ(call(qv::Registro71, fields), -1);
     EXPECT_EQ(lastErrors(), (std::vector<std::string>{
                                 "-1   Data de Emissão/Conhecimento Inválida (AAAAMMDD) :: 20050132",
@@ -485,7 +506,7 @@ TEST_F(RecordTest, Registro76NumberMustNotBeZero) {
     };
     openWithHeader();
     for (const Case& c : cases) {
-        const int result = call(qv::Registro76, with(valid76, {{6, c.numero}}));
+        const int result = call(qv::Registro76, with(valid76, {{qv::C76::numero, c.numero}}));
         EXPECT_EQ(result, c.error.empty() ? 0 : -1) << c.numero;
         if (c.error.empty()) {
             EXPECT_EQ(lastSefLine().substr(36, 15), rep(10 - std::string(c.numero).size(), '0') + c.numero +
@@ -500,14 +521,14 @@ TEST_F(RecordTest, Registro76NumberMustNotBeZero) {
 
 TEST_F(RecordTest, Registro77ReportsEveryCheckInOrder) {
     open();
-    const auto fields = with(valid77, {{1, "123"},
-                                       {2, "03"},
-                                       {6, "5100"},
-                                       {7, "0"},
-                                       {14, "56123456000102"},
-                                       {16, "32/01/2005"},
-                                       {17, "XX"},
-                                       {18, "7"}});
+    const auto fields = with(valid77, {{qv::C77::cnpjTomador, "123"},
+                                       {qv::C77::modelo, "03"},
+                                       {qv::C77::cfop, "5100"},
+                                       {qv::C77::numeroItem, "0"},
+                                       {qv::C77::cnpjOperadoraDestino, "56123456000102"},
+                                       {qv::C77::dataEmissaoRecebimento, "32/01/2005"},
+                                       {qv::C77::uf, "XX"},
+                                       {qv::C77::tipoReceita, "7"}});
     EXPECT_EQ(call(qv::Registro77, fields), -1);
     EXPECT_EQ(lastErrors(), (std::vector<std::string>{
                                 "-1   CNPJ ou CPF Inválido :: 00000000000123",

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Instructions of one Registro54 call through the C interface, counted by callgrind on the
+# benchmark host: the accepted case and the rejected case (an invalid identifier and CFOP).
+#
+#   bench/callgrind.sh [BUILD_DIR]     (default build/; builds quelvar_bench there first)
+#
+# Only what runs inside Registro54 is counted (--toggle-collect). Each case runs twice, with
+# 200 and with 1,200 calls, and the difference divided by 1,000 is the cost of one call in a
+# running session, without the first calls that grow the session's buffers. "library" leaves
+# out the C library's open, write and close wrappers, which every accepted call pays by design.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build}
+cmake --build "$build" --target quelvar_bench >/dev/null
+bench=$build/bench/quelvar_bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# total and system-call-wrapper instructions of one run: "TOTAL WRAPPERS"
+count() {
+  local calls=$1 which=$2 out=$work/cg.$1.$2
+  valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='Registro54' \
+    "$bench" --calls "$calls" "$which" >/dev/null 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
+  local total wrappers
+  total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
+  wrappers=$(callgrind_annotate --inclusive=yes "$out" 2>/dev/null |
+    awk '/\((open|open64|__libc_open64|write|__libc_write|close|__close)\)|:(open|open64|__libc_open64|write|__libc_write|close|__close) / {
+           gsub(",", "", $1); n += $1 } END { print n + 0 }')
+  echo "$total $wrappers"
+}
+
+printf '%-22s %12s %12s\n' "Registro54 call" "instructions" "library"
+for which in accepted rejected; do
+  read -r t1 w1 < <(count 200 "$which")
+  read -r t2 w2 < <(count 1200 "$which")
+  total=$(((t2 - t1) / 1000))
+  lib=$(((t2 - w2 - t1 + w1) / 1000))
+  printf '%-22s %12d %12d\n' "$which" "$total" "$lib"
+done
