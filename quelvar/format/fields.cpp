@@ -103,26 +103,47 @@ void formatoLog(Sessao& s, std::string& field, std::size_t width, std::string_vi
 
 } // namespace
 
+// One pass over the text straight into the field when the text is no longer than the field (it
+// cannot be cut then): every character is written and kept or not by the count alone. An
+// alphanumeric field fills from the left and is padded with blanks; a numeric one fills from the
+// right, so that the zeros that pad it go in front. A longer text is filtered aside first.
 std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Ajuste kind) {
-    if (kind == Ajuste::alfa) text = trimLeft(text);
-    char buffer[maxShortText];
-    const std::size_t passados = filter(buffer, kind == Ajuste::alfa ? alfaSet : numSet, text);
-    const std::size_t kept = std::min(passados, width);
     if (kind == Ajuste::alfa) {
-        std::size_t i = 0;
-        for (; i < kept; ++i)
-            out[i] = buffer[i];
-        for (; i < width; ++i)
-            out[i] = ' ';
-    } else {
-        const std::size_t zeros = width - kept;
-        std::size_t i = 0;
-        for (; i < zeros; ++i)
-            out[i] = '0';
-        for (std::size_t k = 0; k < kept; ++k)
-            out[i + k] = buffer[k];
+        text = trimLeft(text);
+        std::size_t n = 0;
+        if (text.size() <= width) {
+            for (const char c : text) {
+                out[n] = c;
+                n += alfaSet[static_cast<unsigned char>(c)];
+            }
+            std::memset(out + n, ' ', width - n);
+            return n;
+        }
+        char buffer[maxShortText];
+        n = filter(buffer, alfaSet, text);
+        const std::size_t kept = std::min(n, width);
+        std::memcpy(out, buffer, kept);
+        std::memset(out + kept, ' ', width - kept);
+        return n;
     }
-    return passados;
+    if (text.size() <= width) {
+        // Each written character lands before the ones kept so far; a dropped one is overwritten.
+        // There are never fewer places left than characters to read.
+        std::size_t lugar = width;
+        for (std::size_t i = text.size(); i-- > 0;) {
+            const char c = text[i];
+            out[lugar - 1] = c;
+            lugar -= numSet[static_cast<unsigned char>(c)];
+        }
+        std::memset(out, '0', lugar);
+        return width - lugar;
+    }
+    char buffer[maxShortText];
+    const std::size_t n = filter(buffer, numSet, text);
+    const std::size_t kept = std::min(n, width);
+    std::memset(out, '0', width - kept);
+    std::memcpy(out + width - kept, buffer, kept);
+    return n;
 }
 
 std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t width, Ajuste kind) {

@@ -84,18 +84,31 @@ void verifica11(RegistroDe<C11>& c) {
         "Só deve haver 1(um) Registro11 no arquivo do SEF :: Função Registro11 chamada mais de 1(uma) vez"_cp);
 }
 
-// Record 90 formats the stored informant in place. Its CPF alternative sees the identifier as the
-// host gave it to record 10, so an informant that record 10 accepted by its CPF is accepted here.
+// Record 90's fields are the informant stored by record 10: the session gives them as its
+// parameters.
 constexpr Campo campos90[] = {
-    daSessao(num("CNPJ Informante:"_cp, 14).rotuloAte(17), &Sessao::CNPJInformante,
-             &Sessao::CNPJInformanteRecebido),
-    daSessao(alfa("Inscrição Estadual Informante:"_cp, 14).rotuloAte(31), &Sessao::IEInformante),
+    num("CNPJ Informante:"_cp, 14).rotuloAte(17),
+    alfa("Inscrição Estadual Informante:"_cp, 14).rotuloAte(31),
 };
 static_assert(numerados(campos90) == numCampos<C90>);
 
+std::span<const std::string_view> informante(Sessao& s) {
+    AreaTrabalho& a = s.area;
+    a.copias[0].assign(s.CNPJInformante);
+    a.copias[1].assign(s.IEInformante);
+    a.textosSessao = {a.copias[0], a.copias[1]};
+    return a.textosSessao;
+}
+
+// Record 90 formats the stored informant in place. Its CPF alternative sees the identifier as the
+// host gave it to record 10, so an informant that record 10 accepted by its CPF is accepted here.
 void verifica90(RegistroDe<C90>& c) {
     using enum C90;
-    c.cnpjOuCpf(cnpjInformante, -1, "CGC/MF ou CPF Inválido :: "_cp);
+    Sessao& s = c.sessao();
+    s.CNPJInformante.assign(c[cnpjInformante]);
+    s.IEInformante.assign(c[inscricaoEstadualInformante]);
+    c.falhaSe(!Verifica_CNPJ(c[cnpjInformante]) && !Verifica_CPF(s.CNPJInformanteRecebido), -1,
+              "CGC/MF ou CPF Inválido :: "_cp, cnpjInformante);
     c.falhaSe(c.inscricaoInvalida(c[inscricaoEstadualInformante], c.sessao().UFInformante), -2,
               mensagem::inscricaoInvalida, inscricaoEstadualInformante);
     c.presenca10(-3);
@@ -168,6 +181,7 @@ constexpr Layout Registro90{
     .campos = campos90,
     .verificacoes = comNomes<verifica90>,
     .compoe = compoe90,
+    .parametrosDaSessao = informante,
 };
 
 } // namespace qv

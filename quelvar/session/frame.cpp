@@ -4,6 +4,7 @@
 #include "format/fields.hpp"
 #include "validate/validate.hpp"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace qv {
@@ -13,10 +14,9 @@ void Registro::semParametro() {
 }
 std::string_view Registro::recebido(int n) const {
     const std::size_t i = posicao(n);
-    const Campo& c = layout_.campos[i];
-    if (!c.guardaRecebido)
+    if (!layout_.campos[i].guardaRecebido)
         throw std::logic_error("a check asks for a received copy the record does not keep");
-    return c.origem == Origem::sessao ? area_.recebidos[i] : area_.antes[i];
+    return area_.antes[i];
 }
 
 std::string& Registro::novaMensagem(int numero, std::string_view descricao) {
@@ -112,11 +112,6 @@ void descartaRegistro(Sessao& s) {
 
 namespace {
 
-AreaTrabalho& areaTrabalho() {
-    static AreaTrabalho area;
-    return area;
-}
-
 void cabecalho(Sessao& s, const Layout& l) {
     std::string& h = s.ListaCampos.nova();
     if (!l.cabecalho.empty()) {
@@ -138,47 +133,29 @@ std::size_t larguraRotulo(const Layout& l, const Campo& c) {
     return c.larguraRotulo ? c.larguraRotulo : l.larguraRotulo;
 }
 
-// Fits one field into its place in the line; a cut field adds its observation at once. The trace
-// line is written only when the record goes to the error report (traca), from the text before and
-// the text after; for a date, the text after is the eight digits in the host's order, kept in
-// tracado.
-void ajusta(Sessao& s, const Layout& l, const Campo& c, std::string_view antes, char* lugar,
-            std::string& tracado) {
-    if (c.largura == 0) return;
-    const std::size_t largura = c.tipo == Tipo::data ? 8 : c.largura;
-    const std::size_t passados =
-        ajustaCampo(lugar, antes, largura, c.tipo == Tipo::alfa ? Ajuste::alfa : Ajuste::num);
-    if (passados > largura) observacaoCorte(s, c.rotulo, larguraRotulo(l, c), largura, passados);
-    if (c.tipo == Tipo::data) {
-        tracado.assign(lugar, 8);
-        ddmmaaaaToSEFDate8(lugar);
-    }
-}
-
 // The trace of the record in ListaCampos: its header line, then one line per formatted field.
 void traca(Sessao& s, const Layout& l, const AreaTrabalho& area) {
     cabecalho(s, l);
     for (std::size_t i = 0; i < l.campos.size(); ++i) {
         const Campo& c = l.campos[i];
         if (c.tipo == Tipo::constante || c.largura == 0) continue;
-        linhaTraco(s.ListaCampos.nova(), c.rotulo, larguraRotulo(l, c), area.antes[i],
-                   c.tipo == Tipo::data ? area.tracados[i] : area.campos[i]);
+        const std::string_view depois =
+            c.tipo == Tipo::data ? std::string_view(area.tracados[i].data(), 8) : area.campos[i];
+        linhaTraco(s.ListaCampos.nova(), c.rotulo, larguraRotulo(l, c), area.antes[i], depois);
     }
 }
 
-// The line as composed in the working area: the fields are in their places already; record 88
-// adds its sequence number, the written count as it will be once this line is counted.
-void compoeLinha(Registro& r) {
-    const Layout& l = r.layout();
-    std::string& linha = r.area().linha;
-    if (l.sequenciado()) {
-        const std::string seq = std::to_string(r.sessao().entrada(l.entrada).gravados + 1);
-        const std::size_t digitos = 9;
-        const std::size_t zeros = seq.size() < digitos ? digitos - seq.size() : 0;
-        std::string numero = std::string(zeros, '0') + seq;
-        linha.replace(l.tipo().size(), digitos, numero);
+// The nine digits of record 88's sequence number: the written count as it will be once this line
+// is counted.
+void poeSequencia(char* lugar, std::int64_t n) {
+    for (std::size_t i = 9; i-- > 0;) {
+        lugar[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
     }
-    r.gravaLinha(linha);
+}
+
+[[noreturn]] void poucosCampos() {
+    throw std::invalid_argument("a record export was given too few fields");
 }
 
 } // namespace
@@ -187,17 +164,20 @@ std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::st
     if (!VerificaInicio(s)) return -1;
     if (l.campos.size() > maxCampos)
         throw std::invalid_argument("a record declares more fields than the frame holds");
+    if (l.parametrosDaSessao) {
+        if (!parametros.empty()) throw std::invalid_argument("a record export was given too many fields");
+        parametros = l.parametrosDaSessao(s);
+    }
 
-    AreaTrabalho& area = areaTrabalho();
-    Registro r(s, l, area);
+    AreaTrabalho& area = s.area;
+    Registro r(s, l);
 
-    // The line is laid out at once: the type, record 88's place for its sequence number with its
-    // subtype and detail, then every field in its place.
-    std::string& linha = area.linha;
-    linha.resize(l.comprimentoLinha());
+    // The line is composed in place: the type, record 88's place for its sequence number with its
+    // subtype and detail, then every field fitted straight into its place.
+    char* const linha = area.linha.data();
     std::size_t lugar = 0;
     auto poe = [&](std::string_view texto) {
-        linha.replace(lugar, texto.size(), texto);
+        std::memcpy(linha + lugar, texto.data(), texto.size());
         lugar += texto.size();
     };
     poe(l.tipo());
@@ -211,40 +191,39 @@ std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::st
     std::size_t numerados = 0; // fields numbered so far
     for (std::size_t i = 0; i < l.campos.size(); ++i) {
         const Campo& c = l.campos[i];
-        std::string_view& antes = area.antes[i];
-        char* const onde = linha.data() + lugar;
+        char* const onde = linha + lugar;
         area.campos[i] = std::string_view(onde, c.largura);
         lugar += c.largura;
         if (c.tipo == Tipo::constante) {
-            std::copy(c.rotulo.begin(), c.rotulo.end(), onde);
+            std::memcpy(onde, c.rotulo.data(), c.rotulo.size());
             continue;
         }
-        switch (c.origem) {
-        case Origem::parametro:
-            if (proximo == parametros.size())
-                throw std::invalid_argument("a record export was given too few fields");
-            antes = parametros[proximo++].substr(0, maxShortText);
-            break;
-        case Origem::vazio:
-            antes = {};
-            break;
-        case Origem::repete:
-            antes = i > 0 ? std::string_view(area.campos[i - 1]) : std::string_view();
-            break;
-        case Origem::sessao:
-            assignBytes(area.copias[i], s.*(c.textoSessao));
-            antes = area.copias[i];
-            if (c.recebidoSessao) area.recebidos[i].assign(s.*(c.recebidoSessao));
-            break;
+        std::string_view antes;
+        if (c.origem == Origem::parametro) {
+            if (proximo == parametros.size()) poucosCampos();
+            antes = parametros[proximo++];
+            if (antes.size() > maxShortText) antes = antes.substr(0, maxShortText);
+            area.posicao[++numerados] = static_cast<std::uint8_t>(i);
+        } else if (c.origem == Origem::repete && i > 0) {
+            antes = area.campos[i - 1];
         }
-        if (c.numerado()) area.posicao[++numerados] = static_cast<std::uint8_t>(i);
-        ajusta(s, l, c, antes, onde, area.tracados[i]);
-        if (c.origem == Origem::sessao) (s.*(c.textoSessao)).assign(area.campos[i]);
+        area.antes[i] = antes;
+        if (c.largura == 0) continue;
+        // A date is fitted as eight digits in the host's order, kept for the trace, then
+        // rearranged to AAAAMMDD.
+        const std::size_t passados =
+            ajustaCampo(onde, antes, c.largura, c.tipo == Tipo::alfa ? Ajuste::alfa : Ajuste::num);
+        if (passados > c.largura) observacaoCorte(s, c.rotulo, larguraRotulo(l, c), c.largura, passados);
+        if (c.tipo == Tipo::data) {
+            std::memcpy(area.tracados[i].data(), onde, 8);
+            ddmmaaaaToSEFDate8(onde);
+        }
     }
 
     if (proximo != parametros.size())
         throw std::invalid_argument("a record export was given too many fields");
     area.numerados = numerados;
+    area.comprimento = lugar;
 
     Estatistica& e = s.entrada(l.entrada);
     if (l.verificaOrdem() && QuebraSequencia(s, static_cast<std::size_t>(l.entrada)))
@@ -261,10 +240,12 @@ std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::st
     }
     if (l.aoAceitar) l.aoAceitar(r);
     if (!s.ListaObservacoes.empty()) traca(s, l, area);
-    if (l.compoe)
+    if (l.compoe) {
         l.compoe(r);
-    else
-        compoeLinha(r);
+    } else {
+        if (l.sequenciado()) poeSequencia(linha + l.tipo().size(), std::int64_t{e.gravados} + 1);
+        r.gravaLinha(std::string_view(linha, lugar));
+    }
     return r.linhaPerdida() ? -1 : 0;
 }
 

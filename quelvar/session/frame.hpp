@@ -26,7 +26,6 @@ enum class Origem : std::uint8_t {
     parametro, // the next parameter of the export
     vazio,     // a filler: an empty working field ("Brancos:", "Zero:")
     repete,    // the previous field's formatted value, formatted again under its own label
-    sessao,    // a text of the session, formatted in place there (the informant data of record 90)
 };
 
 // One field of a record line, in line order.
@@ -35,10 +34,8 @@ struct Campo {
     Tipo tipo;
     std::uint8_t largura;
     Origem origem = Origem::parametro;
-    std::uint8_t larguraRotulo = 0;                // 0: the record's label width
-    bool guardaRecebido = false;                   // keeps the text as received, for the CNPJ-or-CPF rule
-    std::string Sessao::*textoSessao = nullptr;    // Origem::sessao: the session text
-    std::string Sessao::*recebidoSessao = nullptr; // Origem::sessao: the text standing as received
+    std::uint8_t larguraRotulo = 0; // 0: the record's label width
+    bool guardaRecebido = false;    // keeps the text as received, for the CNPJ-or-CPF rule
 
     // The field keeps its received copy (the CNPJ-or-CPF rule tests it against the CPF).
     constexpr Campo recebido() const {
@@ -53,9 +50,8 @@ struct Campo {
         return c;
     }
     constexpr bool ehParametro() const { return origem == Origem::parametro && tipo != Tipo::constante; }
-    // The fields that the checks name by number: the parameters, and the session texts of a
-    // record without parameters.
-    constexpr bool numerado() const { return ehParametro() || origem == Origem::sessao; }
+    // The fields that the checks name: the parameters.
+    constexpr bool numerado() const { return ehParametro(); }
 };
 
 constexpr Campo alfa(std::string_view rotulo, std::uint8_t largura) {
@@ -84,14 +80,6 @@ constexpr Campo repetido(const Campo& anterior) {
 constexpr Campo constante(std::string_view texto) {
     return {texto, Tipo::constante, static_cast<std::uint8_t>(texto.size()), Origem::vazio};
 }
-// A text of the session, formatted in place there; recebidoSessao stands as its received copy.
-constexpr Campo daSessao(Campo c, std::string Sessao::*texto, std::string Sessao::*recebidoSessao = nullptr) {
-    c.origem = Origem::sessao;
-    c.textoSessao = texto;
-    c.recebidoSessao = recebidoSessao;
-    c.guardaRecebido = recebidoSessao != nullptr;
-    return c;
-}
 
 class Registro;
 
@@ -108,13 +96,18 @@ struct Layout {
     void (*verificacoes)(Registro&) = nullptr; // the record's checks, in their order
     void (*aoAceitar)(Registro&) = nullptr;    // runs once accepted, before the line is written
     void (*compoe)(Registro&) = nullptr;       // writes lines of its own instead of the one line
+    // A record whose export takes no parameters and whose fields are texts of the session (record
+    // 90): gives them as the parameters.
+    std::span<const std::string_view> (*parametrosDaSessao)(Sessao&) = nullptr;
 
     constexpr bool sequenciado() const { return !subtipo.empty(); }
     // The type that starts the line.
     constexpr std::string_view tipo() const { return prefixo.empty() ? tipoDe(entrada) : prefixo; }
     // Records 50 to 88 check the order of the record types; 10, 11 and 90 do not.
     constexpr bool verificaOrdem() const { return entrada >= Indice::r50 && entrada <= Indice::r88; }
+    // The parameters of the export.
     constexpr std::size_t parametros() const {
+        if (parametrosDaSessao) return 0;
         std::size_t n = 0;
         for (const Campo& c : campos)
             if (c.ehParametro()) ++n;
@@ -144,39 +137,20 @@ constexpr Layout registro88(std::string_view subtipo, std::string_view detalhe, 
             .verificacoes = verificacoes};
 }
 
-inline constexpr std::size_t maxCampos = 40;
-
-// The working fields of the record being processed: kept from call to call, so that once they
-// have grown to the widths of the layout the frame formats without allocating.
-struct AreaTrabalho {
-    // The line being composed: the formatted fields are written into it in their places, and each
-    // field is a view of its place.
-    std::string linha;
-    std::array<std::string_view, maxCampos> campos{}; // as formatted
-    // Each field as received, before formatting: a view of the host's text for a parameter (which
-    // outlives the call's use of it), of the previous field for a repeated one, or of copias.
-    std::array<std::string_view, maxCampos> antes{};
-    std::array<std::string, maxCampos> copias{};       // a session text as it was before formatting
-    std::array<std::string, maxCampos> tracados{};     // a date's eight digits in the host's order
-    std::array<std::string, maxCampos> recebidos{};    // the received copy of a session text
-    std::array<std::uint8_t, maxCampos + 1> posicao{}; // parameter number -> position in the line
-    std::size_t numerados = 0;                         // how many fields the checks can name
-};
-
 // The record being processed, as its checks see it: its formatted fields by parameter number (as
 // the layout tables number them, from 1), the received copies, the session, and the vocabulary of
 // checks. Every check that fails adds a numbered message to ListaErros.
 class Registro {
   public:
-    Registro(Sessao& s, const Layout& l, AreaTrabalho& a)
+    Registro(Sessao& s, const Layout& l)
         : sessao_(s)
         , layout_(l)
-        , area_(a) {}
+        , area_(s.area) {}
 
     Sessao& sessao() { return sessao_; }
     const Layout& layout() const { return layout_; }
 
-    // The formatted field of parameter n (from 1); for record 90, of its n-th session field.
+    // The formatted field of parameter n (from 1).
     std::string_view operator[](int n) const { return area_.campos[posicao(n)]; }
     // The field of parameter n as the host gave it (kept for the fields that ask for it).
     std::string_view recebido(int n) const;
@@ -228,8 +202,6 @@ class Registro {
     // counts as an error, and the record export answers -1.
     void gravaLinha(std::string_view linha);
     bool linhaPerdida() const { return linhaPerdida_; }
-
-    AreaTrabalho& area() { return area_; }
 
   private:
     std::size_t posicao(int parametro) const {

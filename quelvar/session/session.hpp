@@ -1,4 +1,5 @@
-// The generation session: the one process-wide state of the library, its statistics table, the
+// The generation session: the one process-wide state of the library (with the working areas of
+// the record frame and the writers, so that a session stands alone), its statistics table, the
 // session guard, the order check and the statistics log.
 #pragma once
 
@@ -60,6 +61,30 @@ constexpr std::string_view tipoDe(Indice i) {
     return {digitosTipos.data() + 2 * static_cast<std::size_t>(i), 2};
 }
 
+inline constexpr std::size_t maxCampos = 40;
+// The longest line the frame composes: the type, record 88's sequence, subtype and detail, and
+// every field at the greatest width.
+inline constexpr std::size_t maxLinha = 3 + 9 + 4 + maxCampos * 255;
+
+// The working fields of the record being processed, kept from call to call so that the frame
+// formats without allocating. The line is composed in place: every formatted field is a view of
+// its place in it.
+struct AreaTrabalho {
+    std::array<char, maxLinha> linha{};
+    std::size_t comprimento = 0;                      // of the line composed
+    std::array<std::string_view, maxCampos> campos{}; // as formatted
+    // Each field as received, before formatting: a view of the host's text for a parameter (which
+    // outlives the call's use of it), of the previous field for a repeated one, or of copias.
+    std::array<std::string_view, maxCampos> antes{};
+    std::array<std::array<char, 8>, maxCampos> tracados{}; // a date's eight digits in the host's order
+    std::array<std::uint8_t, maxCampos + 1> posicao{};     // parameter number -> position in the line
+    std::size_t numerados = 0;                             // how many fields the checks can name
+    // The parameters a record takes from the session (record 90: the informant), copied so that
+    // they stand while the record writes the formatted texts back.
+    std::array<std::string, 2> copias{};
+    std::array<std::string_view, 2> textosSessao{};
+};
+
 struct Sessao {
     bool SessaoIniciada = false;
     std::string ArquivoSEF;
@@ -78,6 +103,8 @@ struct Sessao {
     double DataFinal = 0;
     std::string TextoPeriodo;
     std::array<Estatistica, numEstatisticas> Estatisticas{};
+    AreaTrabalho area;         // the record frame's working fields
+    std::string bufferEscrita; // the writers' block of lines, before it is appended to a file
 
     Estatistica& entrada(Indice i) { return Estatisticas[static_cast<std::size_t>(i)]; }
     const Estatistica& entrada(Indice i) const { return Estatisticas[static_cast<std::size_t>(i)]; }

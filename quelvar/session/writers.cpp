@@ -70,10 +70,9 @@ void emptyLists(Sessao& s) {
     s.ListaObservacoes.clear();
 }
 
-std::string& scratch() {
-    static std::string buffer;
-    buffer.clear();
-    return buffer;
+std::string& scratch(Sessao& s) {
+    s.bufferEscrita.clear();
+    return s.bufferEscrita;
 }
 
 } // namespace
@@ -81,7 +80,7 @@ std::string& scratch() {
 bool GravaRegistro(Sessao& s, std::string_view linha) {
     defaultName(s.ArquivoSEF, padraoSEF());
     defaultName(s.ArquivoErro, padraoErro());
-    std::string& buffer = scratch();
+    std::string& buffer = scratch(s);
     buffer.append(linha);
     buffer.append(fimLinha);
     const bool gravada = append(s.ArquivoSEF, buffer);
@@ -98,7 +97,7 @@ bool GravaRegistro(Sessao& s, std::string_view linha) {
 void GravaErros(Sessao& s) {
     defaultName(s.ArquivoErro, padraoErro());
     if (!s.ListaErros.empty() || !s.ListaObservacoes.empty()) {
-        std::string& buffer = scratch();
+        std::string& buffer = scratch(s);
         appendTrace(buffer, s);
         if (!s.ListaErros.empty()) appendSection(buffer, tituloErros, s.ListaErros);
         if (!s.ListaObservacoes.empty()) appendSection(buffer, tituloObservacoes(), s.ListaObservacoes);
@@ -110,7 +109,7 @@ void GravaErros(Sessao& s) {
 void GravaErro(Sessao& s, std::string_view texto) {
     defaultName(s.ArquivoErro, padraoErro());
     if (isBlank(texto)) return;
-    std::string& buffer = scratch();
+    std::string& buffer = scratch(s);
     buffer.append(fimLinha);
     buffer.append(tituloErros);
     buffer.append(fimLinha);
