@@ -101,8 +101,10 @@ void ddmmaaaaToSEFDate(std::string& text, std::size_t capacity) {
 }
 
 void ddmmaaaaToSEFDate8(char* field) {
-    std::rotate(field, field + 4, field + 8);
-    std::rotate(field + 4, field + 6, field + 8);
+    const char d[8] = {field[0], field[1], field[2], field[3], field[4], field[5], field[6], field[7]};
+    const char aaaammdd[8] = {d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
+    for (std::size_t i = 0; i < 8; ++i)
+        field[i] = aaaammdd[i];
 }
 
 void FormatoDataLog(Sessao& s, std::string& field, std::string_view label, std::size_t labelWidth) {

@@ -55,6 +55,27 @@ void filter(std::string& out, const CharSet& set, std::string_view text) {
 constexpr CharSet alfaSet = admitted(CaracteresAlfa);
 constexpr CharSet numSet = admitted(CaracteresNum);
 
+// Fills n bytes with the character. Fields are short: a few wide stores cost less than a call.
+inline void preenche(char* out, char c, std::size_t n) {
+    const std::uint64_t v = 0x0101010101010101ull * static_cast<unsigned char>(c);
+    if (n >= 8) {
+        for (std::size_t k = 0; k + 8 <= n; k += 8)
+            std::memcpy(out + k, &v, 8);
+        std::memcpy(out + n - 8, &v, 8);
+        return;
+    }
+    std::size_t k = 0;
+    if (n & 4) {
+        std::memcpy(out, &v, 4);
+        k = 4;
+    }
+    if (n & 2) {
+        std::memcpy(out + k, &v, 2);
+        k += 2;
+    }
+    if (n & 1) out[k] = c;
+}
+
 void padInPlace(std::string& text, std::size_t width, Ajuste kind) {
     if (text.size() >= width) return;
     if (kind == Ajuste::alfa)
@@ -116,14 +137,14 @@ std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Aju
                 out[n] = c;
                 n += alfaSet[static_cast<unsigned char>(c)];
             }
-            std::memset(out + n, ' ', width - n);
+            preenche(out + n, ' ', width - n);
             return n;
         }
         char buffer[maxShortText];
         n = filter(buffer, alfaSet, text);
         const std::size_t kept = std::min(n, width);
         std::memcpy(out, buffer, kept);
-        std::memset(out + kept, ' ', width - kept);
+        preenche(out + kept, ' ', width - kept);
         return n;
     }
     if (text.size() <= width) {
@@ -135,13 +156,13 @@ std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Aju
             out[lugar - 1] = c;
             lugar -= numSet[static_cast<unsigned char>(c)];
         }
-        std::memset(out, '0', lugar);
+        preenche(out, '0', lugar);
         return width - lugar;
     }
     char buffer[maxShortText];
     const std::size_t n = filter(buffer, numSet, text);
     const std::size_t kept = std::min(n, width);
-    std::memset(out, '0', width - kept);
+    preenche(out, '0', width - kept);
     std::memcpy(out + width - kept, buffer, kept);
     return n;
 }
@@ -155,13 +176,23 @@ std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t w
 
 void linhaTraco(std::string& out, std::string_view label, std::size_t labelWidth, std::string_view before,
                 std::string_view after) {
-    out.reserve(label.size() + labelWidth + before.size() + after.size() + 6);
-    out.push_back('\t');
-    appendLabel(out, label, labelWidth);
-    out.push_back('\t');
-    out.append(before);
-    out.append(" -> ");
-    out.append(after);
+    // Sized once, then written in place (the lines of the trace keep their storage).
+    const std::size_t pad = label.size() < labelWidth ? labelWidth - label.size() : 0;
+    const std::size_t base = out.size();
+    out.resize(base + 1 + label.size() + pad + 1 + before.size() + 4 + after.size());
+    char* p = out.data() + base;
+    auto poe = [&p](std::string_view t) {
+        if (!t.empty()) std::memcpy(p, t.data(), t.size());
+        p += t.size();
+    };
+    *p++ = '\t';
+    poe(label);
+    preenche(p, ' ', pad);
+    p += pad;
+    *p++ = '\t';
+    poe(before);
+    poe(" -> ");
+    poe(after);
 }
 
 void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, std::size_t width,

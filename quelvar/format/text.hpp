@@ -43,6 +43,17 @@ constexpr bool isBlank(std::string_view s) {
 // "0x". Only those three prefixes introduce hexadecimal: a capital "X" is a stray character.
 // Anything else (trailing blanks included) or a value outside the signed 32-bit range fails.
 constexpr std::optional<std::int32_t> toInt32(std::string_view s) {
+    // The usual field, up to nine decimal digits and nothing else, is read directly.
+    if (!s.empty() && s.size() <= 9) {
+        std::int32_t v = 0;
+        std::size_t k = 0;
+        for (; k < s.size(); ++k) {
+            const auto digit = static_cast<unsigned char>(s[k] - '0');
+            if (digit > 9) break;
+            v = v * 10 + digit;
+        }
+        if (k == s.size()) return v;
+    }
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ')
         ++i;

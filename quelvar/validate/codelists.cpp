@@ -82,11 +82,15 @@ constexpr L Verifica_Tipo_Receita         = L::inteiros({{1, 6}});
 constexpr L Verifica_Tipo_Informacao      = L::primeiroCaractere("ABC");
 // clang-format on
 
+namespace {
+constexpr auto finalCST = ListaCodigos::textoExato(finaisCST);
+}
+
 bool Verifica_CST(std::string_view cst) {
     if (isBlank(cst)) return false;
     if (cst.size() < 3) return false;
     if (cst[0] != '0' && cst[0] != '1' && cst[0] != '2') return false;
-    return std::binary_search(finaisCST.begin(), finaisCST.end(), cst.substr(1, 2));
+    return finalCST(cst.substr(1, 2));
 }
 
 } // namespace qv

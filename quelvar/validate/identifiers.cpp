@@ -8,15 +8,6 @@ namespace qv {
 
 namespace {
 
-// The check digit of the modulus-11 weights used by the CNPJ: 0 for a remainder of 0 or 1.
-int cnpjDigit(const int* d, int count, const int* weights) {
-    int sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += d[i] * weights[i];
-    const int r = sum % 11;
-    return r < 2 ? 0 : 11 - r;
-}
-
 // The check digit of the CPF: 11 - remainder, 0 when that is 10 or 11.
 int cpfDigit(const int* d, int count, int firstWeight) {
     int sum = 0;
@@ -29,6 +20,15 @@ int cpfDigit(const int* d, int count, int firstWeight) {
 constexpr std::array<std::string_view, 28> estados = {
     "MG", "SP", "RJ", "AL", "AM", "BA", "DF", "MS", "MT", "TO", "AC", "MA", "RO", "RR",
     "PE", "RS", "PA", "PB", "CE", "GO", "SC", "ES", "AP", "PI", "RN", "SE", "PR", "EX"};
+
+// The codes of the states as one set of letters per first letter: bit k of entry j is the code of
+// the letters 'A' + j and 'A' + k.
+constexpr std::array<std::uint32_t, 26> tabelaEstados = [] {
+    std::array<std::uint32_t, 26> t{};
+    for (const std::string_view e : estados)
+        t[static_cast<std::size_t>(e[0] - 'A')] |= std::uint32_t{1} << (e[1] - 'A');
+    return t;
+}();
 
 struct FaixaCEP {
     std::string_view uf;
@@ -62,23 +62,28 @@ std::optional<std::int32_t> prefixoCEP(std::string_view cep) {
 
 bool Verifica_CNPJ(std::string_view cnpj) {
     if (isBlank(cnpj)) return false;
+    // Both weighted sums in one pass over the first twelve digits (missing digits read as 0); the
+    // second sum then takes the first check digit at weight 2.
+    static constexpr int w1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    static constexpr int w2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
     int d[14];
     for (std::size_t i = 0; i < 14; ++i) {
         const char c = i < cnpj.size() ? cnpj[i] : '0';
-        if (c < '0' || c > '9') return false;
         d[i] = c - '0';
+        if (static_cast<unsigned>(d[i]) > 9) return false;
     }
-    static constexpr int w1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    static constexpr int w2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    const int dv1 = cnpjDigit(d, 12, w1);
-    int withDv1[13];
-    for (int i = 0; i < 12; ++i)
-        withDv1[i] = d[i];
-    withDv1[12] = dv1;
-    const int dv2 = cnpjDigit(withDv1, 13, w2);
+    int soma1 = 0;
+    int soma2 = 0;
+    for (std::size_t i = 0; i < 12; ++i) {
+        soma1 += d[i] * w1[i];
+        soma2 += d[i] * w2[i];
+    }
+    const int r1 = soma1 % 11;
+    const int dv1 = r1 < 2 ? 0 : 11 - r1;
+    const int r2 = (soma2 + 2 * dv1) % 11;
+    const int dv2 = r2 < 2 ? 0 : 11 - r2;
     return dv1 == d[12] && dv2 == d[13];
 }
-
 bool Verifica_CPF(std::string_view cpf) {
     if (isBlank(cpf)) return false;
     int d[11];
@@ -110,9 +115,8 @@ bool Verifica_UF(std::string_view uf) {
     auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
     const char a = upper(code[0]);
     const char b = upper(code[1]);
-    for (const auto e : estados)
-        if (e[0] == a && e[1] == b) return true;
-    return false;
+    if (a < 'A' || a > 'Z' || b < 'A' || b > 'Z') return false;
+    return (tabelaEstados[static_cast<std::size_t>(a - 'A')] >> (b - 'A')) & 1u;
 }
 
 bool Verifica_CEP(std::string_view cep) {

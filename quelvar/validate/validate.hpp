@@ -93,6 +93,16 @@ class ListaCodigos {
         l.comprimento_ = codigos.empty() ? 0 : codigos[0].size();
         for (const std::string_view c : codigos)
             if (c.size() != l.comprimento_) l.comprimento_ = 0;
+        // A short table of short codes is also kept as numbers, searched without comparing texts.
+        bool curtos = codigos.size() <= l.empacotados_.size();
+        for (const std::string_view c : codigos)
+            if (c.size() > maxEmpacotado) curtos = false;
+        if (curtos) {
+            for (const std::string_view c : codigos)
+                l.empacotados_[l.nEmpacotados_++] = empacota(c);
+            std::sort(l.empacotados_.begin(),
+                      l.empacotados_.begin() + static_cast<std::ptrdiff_t>(l.nEmpacotados_));
+        }
         return l;
     }
 
@@ -112,6 +122,12 @@ class ListaCodigos {
             // In a table of codes of one length, only a value of that length can match.
             if (comprimento_ != 0 && valor.size() != comprimento_) return false;
             if (quatroDigitos_ != nullptr) return quatroDigitos_->contem(valor);
+            if (nEmpacotados_ != 0) {
+                if (valor.size() > maxEmpacotado) return false;
+                return std::binary_search(empacotados_.begin(),
+                                          empacotados_.begin() + static_cast<std::ptrdiff_t>(nEmpacotados_),
+                                          empacota(valor));
+            }
             return std::binary_search(codigos_.begin(), codigos_.end(), valor, menorQue);
         }
         return false;
@@ -129,6 +145,16 @@ class ListaCodigos {
             if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
         return a.size() < b.size();
     }
+    // A code of up to seven characters as one number: its length, then its bytes.
+    static constexpr std::size_t maxEmpacotado = 7;
+    static constexpr std::uint64_t empacota(std::string_view c) {
+        std::uint64_t n = c.size();
+        for (std::size_t i = 0; i < c.size(); ++i)
+            n |= std::uint64_t{static_cast<unsigned char>(c[i])} << (8 * (i + 1));
+        return n;
+    }
+    std::array<std::uint64_t, 24> empacotados_{}; // the codes as numbers, in order; none when 0
+    std::size_t nEmpacotados_ = 0;
     std::size_t comprimento_ = 0; // the length of every code of an exact-text table, 0 if they differ
     const CodigosQuatroDigitos* quatroDigitos_ = nullptr; // the same table as a set of numbers
     Comparacao tipo_;
