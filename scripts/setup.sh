@@ -12,6 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core
   locales clang-format
+  dpkg-dev file # cpack: the dependencies of the Debian package (dpkg-shlibdeps)
 )
 
 SUDO=""
