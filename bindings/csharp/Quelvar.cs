@@ -2,7 +2,7 @@
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern void Inicia_SEF(byte[] arquivoSEF, byte[] arquivoErro, byte[] arquivoLog);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern void Finaliza_SEF(byte[] arquivoSEF, byte[] arquivoErro, byte[] arquivoLog);
+        public static extern void Finaliza_SEF();
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Info_Versao();
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]

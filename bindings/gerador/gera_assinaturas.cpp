@@ -6,8 +6,8 @@
 //                                        and the declarations give (it was edited, or they changed)
 //
 // The language follows from the extension (.py, .pas, .cs). The generated part of a file lies
-// between a line holding "<gerado>" and a line holding "</gerado>"; the rest of the file is its
-// own. The parameter names of a record come from the trace labels of its fields: the accents
+// between a line that is only the comment "<gerado>" and one that is only "</gerado>"; the rest of
+// the file is its own. The parameter names of a record come from the trace labels of its fields: the accents
 // removed, the words lower case, snake_case for Python and camelCase for Pascal and C#, made unique
 // within the record and kept clear of each language's reserved words.
 #include "format/encoding.hpp"
@@ -346,8 +346,8 @@ Assinatura assinaturaCsharp(std::string_view tipo) {
 std::string geraPascal() {
     std::ostringstream o;
     for (const Exportacao& e : exportacoes) {
-        Assinatura a = assinaturaPascal(e.tipo);
-        std::string params(a.parametros);
+        const Assinatura a = assinaturaPascal(e.tipo);
+        std::string params(e.argumentos == 0 ? "" : a.parametros);
         if (e.tipo == "RECORD") {
             const qv::RegistroDeclarado* r = qv::registroPorExportacao(e.nome);
             const auto ps = parametros(*r, Linguagem::pascal);
@@ -370,7 +370,7 @@ std::string geraCsharp() {
     std::ostringstream o;
     for (const Exportacao& e : exportacoes) {
         const Assinatura a = assinaturaCsharp(e.tipo);
-        std::string params(a.parametros);
+        std::string params(e.argumentos == 0 ? "" : a.parametros);
         if (e.tipo == "RECORD") {
             const auto ps = parametros(*qv::registroPorExportacao(e.nome), Linguagem::csharp);
             params.clear();
@@ -391,16 +391,38 @@ std::string lerArquivo(const std::string& caminho, bool& ok) {
     return s.str();
 }
 
+// A line that is only a mark of the generated part ("# <gerado>", "{ <gerado> }", "// <gerado>").
+bool ehMarca(std::string_view linha, std::string_view marca) {
+    const auto a = linha.find_first_not_of(" \t\r\n");
+    const auto b = linha.find_last_not_of(" \t\r\n");
+    if (a == std::string_view::npos) return false;
+    const std::string_view t = linha.substr(a, b - a + 1);
+    for (const std::string_view abre : {"# ", "// ", "{ "}) {
+        if (!t.starts_with(abre)) continue;
+        std::string_view resto = t.substr(abre.size());
+        if (abre == "{ " && resto.ends_with(" }")) resto.remove_suffix(2);
+        if (resto == marca) return true;
+    }
+    return false;
+}
+
 // The file with its generated part replaced; false when it has no such part.
 bool substitui(const std::string& conteudo, const std::string& gerado, std::string& out) {
-    const auto inicio = conteudo.find("<gerado>");
-    const auto fim = conteudo.find("</gerado>");
-    if (inicio == std::string::npos || fim == std::string::npos || fim < inicio) return false;
-    const auto depoisInicio = conteudo.find('\n', inicio);
-    const auto linhaFim = conteudo.rfind('\n', fim);
-    if (depoisInicio == std::string::npos || linhaFim == std::string::npos || linhaFim < depoisInicio)
-        return false;
-    out = conteudo.substr(0, depoisInicio + 1) + gerado + conteudo.substr(linhaFim + 1);
+    std::size_t inicio = std::string::npos, fim = std::string::npos;
+    for (std::size_t pos = 0; pos < conteudo.size();) {
+        const std::size_t nl = conteudo.find('\n', pos);
+        const std::size_t proxima = nl == std::string::npos ? conteudo.size() : nl + 1;
+        const std::string_view linha(conteudo.data() + pos, proxima - pos);
+        if (inicio == std::string::npos && ehMarca(linha, "<gerado>")) {
+            inicio = proxima;
+        } else if (inicio != std::string::npos && ehMarca(linha, "</gerado>")) {
+            fim = pos;
+            break;
+        }
+        pos = proxima;
+    }
+    if (inicio == std::string::npos || fim == std::string::npos) return false;
+    out = conteudo.substr(0, inicio) + gerado + conteudo.substr(fim);
     return true;
 }
 

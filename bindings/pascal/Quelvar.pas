@@ -1,6 +1,53 @@
+{ Quelvar: the import unit of the SEF file generator library for Delphi and Free Pascal.
+
+  uses Quelvar;
+  Inicia_SEF('SEF.txt', 'Erro_SEF.txt', 'Log_SEF.txt');
+  if Registro11('Rua das Flores', '100', 'Sala 2', 'Boa Vista', '50.050-000', 'Maria da Silva',
+                '(81) 3333-4444') <> 0 then ...;   // 0: written; -1: rejected (see the error report)
+  Finaliza_SEF;
+
+  Every text is Windows-1252. Short texts are ShortString (a length byte and at most 255
+  characters), passed by reference; a result buffer or an in-place text is a ShortString variable
+  (256 bytes, capacity 255). Counted texts (RemoveInvalid, Verifica_InscEst) are read through a
+  32-bit reference count at -8 and a 32-bit length at -4 before the characters, on 32 and on 64
+  bits alike: build them with QvTextoContado and pass QvCaracteres, never an AnsiString (Free
+  Pascal's 64-bit AnsiString header has 64-bit fields).
+
+  The declarations between <gerado> and </gerado> are written by gera_assinaturas from the list of
+  exports and the record declarations; do not edit them by hand. The parameter names come from the
+  fields' trace labels. }
+unit Quelvar;
+
+{$IFDEF FPC}
+  {$MODE DELPHI}
+  {$PACKRECORDS C}
+{$ENDIF}
+
+interface
+
+const
+{$IFDEF MSWINDOWS}
+  QuelvarDLL = 'quelvar.dll';
+{$ELSE}
+  QuelvarDLL = 'quelvar'; { libquelvar.so, found by the loader (LD_LIBRARY_PATH or the installed prefix) }
+{$ENDIF}
+
+type
+  { The library's message box: called with the zero-terminated text when an output file cannot be
+    written. }
+  TQvAviso = procedure(Texto: PAnsiChar); stdcall;
+
+  { A counted text the caller owns: count -1 marks it as a constant that the library never changes
+    or frees. At most 255 characters here, plus the zero byte. }
+  TQvTextoContado = packed record
+    Contagem: Int32;
+    Comprimento: Int32;
+    Caracteres: array[0..255] of AnsiChar;
+  end;
+
 { <gerado> }
 procedure Inicia_SEF(const arquivoSEF, arquivoErro, arquivoLog: ShortString); stdcall; external QuelvarDLL;
-procedure Finaliza_SEF(const arquivoSEF, arquivoErro, arquivoLog: ShortString); stdcall; external QuelvarDLL;
+procedure Finaliza_SEF; stdcall; external QuelvarDLL;
 function Info_Versao: Int32; stdcall; external QuelvarDLL;
 procedure Define_Aviso(aviso: TQvAviso); stdcall; external QuelvarDLL;
 procedure RemoveInvalid(var resultado: ShortString; permitidos, texto: PAnsiChar); stdcall; external QuelvarDLL;
@@ -117,3 +164,26 @@ function Registro88_S85_D20(const saldoCredorATransportarPeriodoSeguinte, saldoD
 function Registro88_S85_D30(const icmsSubstitutoPelasEntrada, icmsSubstitutoPelasSaidasParaOEstado, icmsDiferencaDeAliquotas, icmsImportacao, outrasObrigacoes, totalDasObrigacoesARecolher: ShortString): Int32; stdcall; external QuelvarDLL;
 function Registro88_S89_D00(const periodoFiscal, numeroDaObservacao, livro, inscricaoEstadualReferenciada, numeroDoDocumentoFiscal, modeloDoDocumentoFiscal, dataDoDocumentoFiscal, atoNormativo, numeroDoAtoNormativo, anoDoAtoNormativo, capitulacaoDaNorma, textoLivre: ShortString): Int32; stdcall; external QuelvarDLL;
 { </gerado> }
+
+{ Fills T with the characters of S as a constant counted text. }
+procedure QvTextoContado(out T: TQvTextoContado; const S: ShortString);
+{ The pointer the library takes for a counted text: its first character. }
+function QvCaracteres(var T: TQvTextoContado): PAnsiChar;
+
+implementation
+
+procedure QvTextoContado(out T: TQvTextoContado; const S: ShortString);
+begin
+  T.Contagem := -1;
+  T.Comprimento := Length(S);
+  if Length(S) > 0 then
+    Move(S[1], T.Caracteres[0], Length(S));
+  T.Caracteres[Length(S)] := #0;
+end;
+
+function QvCaracteres(var T: TQvTextoContado): PAnsiChar;
+begin
+  Result := @T.Caracteres[0];
+end;
+
+end.
