@@ -1,4 +1,34 @@
-// <gerado>
+// Quelvar: P/Invoke declarations of the SEF file generator library for C# (.NET, Mono).
+//
+//   using Quelvar;
+//   Sef.Inicia_SEF(Sef.Curto("SEF.txt"), Sef.Curto("Erro_SEF.txt"), Sef.Curto("Log_SEF.txt"));
+//   int r = Sef.Registro11(Sef.Curto("Rua das Flores"), Sef.Curto("100"), ...);  // 0 written, -1 rejected
+//   Sef.Finaliza_SEF();
+//
+// Every text is Windows-1252. A short text is a 256-byte buffer (Sef.Curto makes one: a length byte
+// and at most 255 characters); result buffers and in-place texts are such buffers too, read back
+// with Sef.Texto. Counted texts (RemoveInvalid, Verifica_InscEst) are TextoContado. The calling
+// convention is stdcall (the same as cdecl on 64-bit and on Linux); the library is "quelvar"
+// (quelvar.dll, libquelvar.so).
+//
+// The declarations between the marks <gerado> and </gerado> are written by gera_assinaturas from
+// the list of exports and the record declarations; do not edit them by hand. The parameter names
+// come from the fields' trace labels.
+using System;
+using System.Runtime.InteropServices;
+
+namespace Quelvar
+{
+    public static class Sef
+    {
+        public const string Biblioteca = "quelvar";
+
+        // The library's message box: called with the zero-terminated Windows-1252 text when an
+        // output file cannot be written. Keep the delegate alive while it is installed.
+        [UnmanagedFunctionPointer(CallingConvention.StdCall)]
+        public delegate void Aviso(IntPtr texto);
+
+        // <gerado>
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern void Inicia_SEF(byte[] arquivoSEF, byte[] arquivoErro, byte[] arquivoLog);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
@@ -233,4 +263,83 @@
         public static extern int Registro88_S85_D30(byte[] icmsSubstitutoPelasEntrada, byte[] icmsSubstitutoPelasSaidasParaOEstado, byte[] icmsDiferencaDeAliquotas, byte[] icmsImportacao, byte[] outrasObrigacoes, byte[] totalDasObrigacoesARecolher);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S89_D00(byte[] periodoFiscal, byte[] numeroDaObservacao, byte[] livro, byte[] inscricaoEstadualReferenciada, byte[] numeroDoDocumentoFiscal, byte[] modeloDoDocumentoFiscal, byte[] dataDoDocumentoFiscal, byte[] atoNormativo, byte[] numeroDoAtoNormativo, byte[] anoDoAtoNormativo, byte[] capitulacaoDaNorma, byte[] textoLivre);
-// </gerado>
+        // </gerado>
+
+        // Code points of the bytes 0x80 to 0x9F in Windows-1252; 0 marks the five unused bytes,
+        // which stand for the C1 code points of the same value.
+        static readonly char[] Altos = {
+            '\u20AC', '\0', '\u201A', '\u0192', '\u201E', '\u2026', '\u2020', '\u2021',
+            '\u02C6', '\u2030', '\u0160', '\u2039', '\u0152', '\0', '\u017D', '\0',
+            '\0', '\u2018', '\u2019', '\u201C', '\u201D', '\u2022', '\u2013', '\u2014',
+            '\u02DC', '\u2122', '\u0161', '\u203A', '\u0153', '\0', '\u017E', '\u0178' };
+
+        // The Windows-1252 bytes of a string; ArgumentException for a character without a form.
+        public static byte[] Cp1252(string texto)
+        {
+            var bytes = new byte[texto.Length];
+            for (int i = 0; i < texto.Length; i++)
+            {
+                char c = texto[i];
+                int b = -1;
+                if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c <= 0x9F && Altos[c - 0x80] == '\0'))
+                    b = c;
+                else if (c != '\0' && Array.IndexOf(Altos, c) >= 0)
+                    b = 0x80 + Array.IndexOf(Altos, c);
+                if (b < 0)
+                    throw new ArgumentException($"o caractere U+{(int)c:X4} na posição {i + 1} não tem forma em Windows-1252");
+                bytes[i] = (byte)b;
+            }
+            return bytes;
+        }
+
+        // A short text in a 256-byte buffer: the length byte, then the characters.
+        public static byte[] Curto(string texto)
+        {
+            byte[] bytes = Cp1252(texto);
+            if (bytes.Length > 255)
+                throw new ArgumentException($"o texto tem {bytes.Length} caracteres; um texto curto tem no máximo 255");
+            var buffer = new byte[256];
+            buffer[0] = (byte)bytes.Length;
+            Array.Copy(bytes, 0, buffer, 1, bytes.Length);
+            return buffer;
+        }
+
+        // The string held by a short-text buffer.
+        public static string Texto(byte[] curto)
+        {
+            var s = new char[curto[0]];
+            for (int i = 0; i < s.Length; i++)
+            {
+                byte b = curto[1 + i];
+                s[i] = b >= 0x80 && b <= 0x9F && Altos[b - 0x80] != '\0' ? Altos[b - 0x80] : (char)b;
+            }
+            return new string(s);
+        }
+    }
+
+    // A counted text laid out as the library reads it, in unmanaged memory: a 32-bit reference
+    // count of -1 (a constant, never changed or freed by the library) at -8, the 32-bit length at
+    // -4, the characters and a zero byte. Ponteiro points at the first character.
+    public sealed class TextoContado : IDisposable
+    {
+        IntPtr area;
+
+        public TextoContado(string texto)
+        {
+            byte[] bytes = Sef.Cp1252(texto);
+            area = Marshal.AllocHGlobal(8 + bytes.Length + 1);
+            Marshal.WriteInt32(area, 0, -1);
+            Marshal.WriteInt32(area, 4, bytes.Length);
+            Marshal.Copy(bytes, 0, area + 8, bytes.Length);
+            Marshal.WriteByte(area, 8 + bytes.Length, 0);
+        }
+
+        public IntPtr Ponteiro => area + 8;
+
+        public void Dispose()
+        {
+            if (area != IntPtr.Zero) Marshal.FreeHGlobal(area);
+            area = IntPtr.Zero;
+        }
+    }
+}
