@@ -156,113 +156,271 @@ namespace Quelvar
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern byte Verifica_CFOP(byte[] valor);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro10(byte[] cnpjDoEstabelecimentoInformante, byte[] inscricaoEstadual, byte[] nomeContribuinte, byte[] municipio, byte[] uf, byte[] fax, byte[] dataInicial, byte[] dataFinal, byte[] convenio, byte[] codigoDaIdentificacaoDasOperacoes, byte[] codigoDaFinalidadeDoArquivoDigital, byte[] codigoDaIdentificacaoDoLayout);
+        public static extern int Registro10(byte[] cnpjDoEstabelecimentoInformante, byte[] inscricaoEstadual,
+            byte[] nomeContribuinte, byte[] municipio, byte[] uf, byte[] fax, byte[] dataInicial,
+            byte[] dataFinal, byte[] convenio, byte[] codigoDaIdentificacaoDasOperacoes,
+            byte[] codigoDaFinalidadeDoArquivoDigital, byte[] codigoDaIdentificacaoDoLayout);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro11(byte[] logradouro, byte[] numero, byte[] complemento, byte[] bairro, byte[] cep, byte[] nomeDaPessoaParaContato, byte[] telefone);
+        public static extern int Registro11(byte[] logradouro, byte[] numero, byte[] complemento,
+            byte[] bairro, byte[] cep, byte[] nomeDaPessoaParaContato, byte[] telefone);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro90();
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro50(byte[] cnpjDoRemetente, byte[] inscricaoEstadual, byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] modelo, byte[] serie, byte[] numero, byte[] cfop, byte[] emitente, byte[] valorTotalDaVariacaoCfopAliquota, byte[] baseDeCalculoDoIcms, byte[] valorDoCalculoDoIcms, byte[] valorAmparadoPorIsencao, byte[] valorQueNaoConfiraDebitoOuCredito, byte[] aliquota, byte[] situacaoDaNotaFiscal, byte[] dataDeEmissaoDoDocumento, byte[] codigoDeLancamentoAssociadoAOperacao, byte[] complementoDoNumeroDaNotaFiscal, byte[] codunc, byte[] codigoDeConsumoDeEnergiaEletrica, byte[] dataInicialDoConsumo, byte[] dataFinalDoConsumo, byte[] demandaContratadaPonta, byte[] demandaContratadaForaPonta, byte[] numeroDeConsumidores, byte[] valorTotal, byte[] baseDeCalculoDoIcmsTotal, byte[] valorTotalDoIcms, byte[] operacoesIsentasTotal, byte[] valorTotalQueNaoConfiraDebitoOuCredito, byte[] observacao);
+        public static extern int Registro50(byte[] cnpjDoRemetente, byte[] inscricaoEstadual,
+            byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] modelo, byte[] serie, byte[] numero,
+            byte[] cfop, byte[] emitente, byte[] valorTotalDaVariacaoCfopAliquota, byte[] baseDeCalculoDoIcms,
+            byte[] valorDoCalculoDoIcms, byte[] valorAmparadoPorIsencao,
+            byte[] valorQueNaoConfiraDebitoOuCredito, byte[] aliquota, byte[] situacaoDaNotaFiscal,
+            byte[] dataDeEmissaoDoDocumento, byte[] codigoDeLancamentoAssociadoAOperacao,
+            byte[] complementoDoNumeroDaNotaFiscal, byte[] codunc, byte[] codigoDeConsumoDeEnergiaEletrica,
+            byte[] dataInicialDoConsumo, byte[] dataFinalDoConsumo, byte[] demandaContratadaPonta,
+            byte[] demandaContratadaForaPonta, byte[] numeroDeConsumidores, byte[] valorTotal,
+            byte[] baseDeCalculoDoIcmsTotal, byte[] valorTotalDoIcms, byte[] operacoesIsentasTotal,
+            byte[] valorTotalQueNaoConfiraDebitoOuCredito, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro51(byte[] cnpjDoRemetente, byte[] inscricaoEstadual, byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] serie, byte[] numero, byte[] cfop, byte[] valorTotal, byte[] valorDoIpi, byte[] operacoesIsentasOuNaoTributadasIpi, byte[] valorQueNaoConfiraDebitoOuCretitoDoIpi, byte[] situacaoDaNotaFiscal, byte[] baseDeCalculosDoIpi);
+        public static extern int Registro51(byte[] cnpjDoRemetente, byte[] inscricaoEstadual,
+            byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] serie, byte[] numero, byte[] cfop,
+            byte[] valorTotal, byte[] valorDoIpi, byte[] operacoesIsentasOuNaoTributadasIpi,
+            byte[] valorQueNaoConfiraDebitoOuCretitoDoIpi, byte[] situacaoDaNotaFiscal,
+            byte[] baseDeCalculosDoIpi);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro53(byte[] cnpjDoContribuinte, byte[] inscricaoEstadual, byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] modelo, byte[] serie, byte[] numero, byte[] cfop, byte[] emitente, byte[] baseDeCalculoDoIcms, byte[] icmsRetido, byte[] despesasAcessorias, byte[] situacaoDaNotaFiscal);
+        public static extern int Registro53(byte[] cnpjDoContribuinte, byte[] inscricaoEstadual,
+            byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] modelo, byte[] serie, byte[] numero,
+            byte[] cfop, byte[] emitente, byte[] baseDeCalculoDoIcms, byte[] icmsRetido,
+            byte[] despesasAcessorias, byte[] situacaoDaNotaFiscal);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro54(byte[] cnpjDoRemetente, byte[] modelo, byte[] serie, byte[] numero, byte[] cfop, byte[] cst, byte[] numeroDoItem, byte[] codigoDoProdutoServico, byte[] quantidade, byte[] valorDoProduto, byte[] valorDoDesconto, byte[] baseDeCalculoDoIcms, byte[] baseDeCalculoDoIcmsSituacaoTributaria, byte[] valorDoIpi, byte[] aliquotaDoIcms, byte[] inscricaoEstadual, byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] codigoDaApuracao, byte[] indicadorEspecial);
+        public static extern int Registro54(byte[] cnpjDoRemetente, byte[] modelo, byte[] serie,
+            byte[] numero, byte[] cfop, byte[] cst, byte[] numeroDoItem, byte[] codigoDoProdutoServico,
+            byte[] quantidade, byte[] valorDoProduto, byte[] valorDoDesconto, byte[] baseDeCalculoDoIcms,
+            byte[] baseDeCalculoDoIcmsSituacaoTributaria, byte[] valorDoIpi, byte[] aliquotaDoIcms,
+            byte[] inscricaoEstadual, byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] codigoDaApuracao,
+            byte[] indicadorEspecial);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro55(byte[] cnpjDoContribuinte, byte[] inscricaoEstadualSubstituto, byte[] dataDaGnre, byte[] ufSubstituto, byte[] ufFavorecida, byte[] bancoGnre, byte[] agenciaGnre, byte[] numeroGnre, byte[] valorGnre, byte[] dataDoVencimento, byte[] mesEAnoDaReferencia, byte[] numeroDoConvenio);
+        public static extern int Registro55(byte[] cnpjDoContribuinte, byte[] inscricaoEstadualSubstituto,
+            byte[] dataDaGnre, byte[] ufSubstituto, byte[] ufFavorecida, byte[] bancoGnre, byte[] agenciaGnre,
+            byte[] numeroGnre, byte[] valorGnre, byte[] dataDoVencimento, byte[] mesEAnoDaReferencia,
+            byte[] numeroDoConvenio);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro56(byte[] cnpjCnpjAdquirente, byte[] modelo, byte[] serie, byte[] numero, byte[] cfop, byte[] cst, byte[] numeroDoItem, byte[] codigoDoProduto, byte[] tipoDeOperacao, byte[] cnpjDaConsercionaria, byte[] aliquotaDoIpi, byte[] chassi);
+        public static extern int Registro56(byte[] cnpjCnpjAdquirente, byte[] modelo, byte[] serie,
+            byte[] numero, byte[] cfop, byte[] cst, byte[] numeroDoItem, byte[] codigoDoProduto,
+            byte[] tipoDeOperacao, byte[] cnpjDaConsercionaria, byte[] aliquotaDoIpi, byte[] chassi);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro60M(byte[] dataDeEmissao, byte[] numeroDeSerieDeFabricacao, byte[] numeroDeOrdemSequencialDoEquipamento, byte[] modeloDoDocumentoFiscal, byte[] numeroDoContadorNoInicioDoDia, byte[] numeroDoContadorNoFinalDoDia, byte[] numeroDoContadorDeReducaoZ, byte[] contadorDeReinicio, byte[] valorDaRendaBruta, byte[] valorDoTotalizadorGeral, byte[] grandeTotalInicial, byte[] vendaLiquida, byte[] icmsDebitado, byte[] observacao);
+        public static extern int Registro60M(byte[] dataDeEmissao, byte[] numeroDeSerieDeFabricacao,
+            byte[] numeroDeOrdemSequencialDoEquipamento, byte[] modeloDoDocumentoFiscal,
+            byte[] numeroDoContadorNoInicioDoDia, byte[] numeroDoContadorNoFinalDoDia,
+            byte[] numeroDoContadorDeReducaoZ, byte[] contadorDeReinicio, byte[] valorDaRendaBruta,
+            byte[] valorDoTotalizadorGeral, byte[] grandeTotalInicial, byte[] vendaLiquida,
+            byte[] icmsDebitado, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro60A(byte[] dataDeEmissao, byte[] numeroDeSerieDeFabricacao, byte[] situacaoTributariaAliquota, byte[] valorNoTotalizadorParcial);
+        public static extern int Registro60A(byte[] dataDeEmissao, byte[] numeroDeSerieDeFabricacao,
+            byte[] situacaoTributariaAliquota, byte[] valorNoTotalizadorParcial);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro60D(byte[] dataDeEmissao, byte[] numeroDeSerieDeFabricacao, byte[] codigoDoProduto, byte[] quantidade, byte[] valorDoProduto, byte[] baseDeCalculoDoIcms, byte[] situacaoTributariaAliquota, byte[] valorDoIcms);
+        public static extern int Registro60D(byte[] dataDeEmissao, byte[] numeroDeSerieDeFabricacao,
+            byte[] codigoDoProduto, byte[] quantidade, byte[] valorDoProduto, byte[] baseDeCalculoDoIcms,
+            byte[] situacaoTributariaAliquota, byte[] valorDoIcms);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro61(byte[] dataDeEmissao, byte[] modelo, byte[] serie, byte[] subserie, byte[] numeroInicialDeOrdem, byte[] numeroFinalDeOrdem, byte[] valorTotalDoDocumento, byte[] baseDeCalculoDoIcms, byte[] valorDoIcms, byte[] isenta, byte[] valorQueNaoConfiraDebitoOuCreditoDoIcmsTotal, byte[] aliquota, byte[] codigoDeLancamentoAssociadoAOperacao, byte[] cfop, byte[] observacao);
+        public static extern int Registro61(byte[] dataDeEmissao, byte[] modelo, byte[] serie,
+            byte[] subserie, byte[] numeroInicialDeOrdem, byte[] numeroFinalDeOrdem,
+            byte[] valorTotalDoDocumento, byte[] baseDeCalculoDoIcms, byte[] valorDoIcms, byte[] isenta,
+            byte[] valorQueNaoConfiraDebitoOuCreditoDoIcmsTotal, byte[] aliquota,
+            byte[] codigoDeLancamentoAssociadoAOperacao, byte[] cfop, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro70(byte[] cnpjDoEmitente, byte[] inscricaoEstadual, byte[] dataDeEmissaoUtilizacao, byte[] uf, byte[] modelo, byte[] serie, byte[] subserie, byte[] numero, byte[] cfop, byte[] valorTotalDoDocumentoFiscal, byte[] baseDeCalculoDoIcms, byte[] valorDoIcms, byte[] isenta, byte[] valorQueNaoConfiraDebitoOuCreditoDoIcms, byte[] cifFob, byte[] situacaoDaNotaFiscal, byte[] dataDaOperacao, byte[] codigoDeLancamentoAssociadoAOperacao, byte[] aliquotaDoIcms, byte[] observacao);
+        public static extern int Registro70(byte[] cnpjDoEmitente, byte[] inscricaoEstadual,
+            byte[] dataDeEmissaoUtilizacao, byte[] uf, byte[] modelo, byte[] serie, byte[] subserie,
+            byte[] numero, byte[] cfop, byte[] valorTotalDoDocumentoFiscal, byte[] baseDeCalculoDoIcms,
+            byte[] valorDoIcms, byte[] isenta, byte[] valorQueNaoConfiraDebitoOuCreditoDoIcms, byte[] cifFob,
+            byte[] situacaoDaNotaFiscal, byte[] dataDaOperacao, byte[] codigoDeLancamentoAssociadoAOperacao,
+            byte[] aliquotaDoIcms, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro71(byte[] cnpjDoTomador, byte[] inscricaoEstadualDoTomador, byte[] dataDeEmissaoDoConhecimento, byte[] ufDoTomador, byte[] modeloDoConhecimento, byte[] serie, byte[] subserie, byte[] numeroDoConhecimento, byte[] ufDoRemetenteDestinatario, byte[] cnpjDoRemetenteDestinatario, byte[] inscricaoEstadualDoRemetenteDestinatario, byte[] dataDeEmissaoDaNotaFiscal, byte[] modelo, byte[] serieDaNotaFiscal, byte[] numero, byte[] valorTotalDaNotaFiscal);
+        public static extern int Registro71(byte[] cnpjDoTomador, byte[] inscricaoEstadualDoTomador,
+            byte[] dataDeEmissaoDoConhecimento, byte[] ufDoTomador, byte[] modeloDoConhecimento, byte[] serie,
+            byte[] subserie, byte[] numeroDoConhecimento, byte[] ufDoRemetenteDestinatario,
+            byte[] cnpjDoRemetenteDestinatario, byte[] inscricaoEstadualDoRemetenteDestinatario,
+            byte[] dataDeEmissaoDaNotaFiscal, byte[] modelo, byte[] serieDaNotaFiscal, byte[] numero,
+            byte[] valorTotalDaNotaFiscal);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro76(byte[] cnpjDoTomador, byte[] inscricaoEstadual, byte[] modelo, byte[] serie, byte[] subserie, byte[] numero, byte[] cfop, byte[] dataDeEmissaoRecebimento, byte[] ufDoRemetente, byte[] valorTotalDaNotaFiscal, byte[] baseDeCalculoDoIcms, byte[] valorDoIcms, byte[] isenta, byte[] valorQueNaoConfiraDebitoOuCreditoDoIcmsDaVariacaoCfopAliquota, byte[] aliquotaDoIcms, byte[] situacaoDaNotaFiscal, byte[] numeroDeLancamento, byte[] codigoDeConsumoDeServicosDeTelecomunicacoes, byte[] dataInicialDaPrestacaoDeServicos, byte[] dataFinalDaPrestacaoDeServicos, byte[] periodoDePrestacaoDeServicos, byte[] numeroDeConsumidores, byte[] valorTotal, byte[] baseDeCalculosDoIcmsTotal, byte[] valorDoIcmsTotal, byte[] prestacoesIsentasTotal, byte[] valorTotalQueNaoConfiraDebitoOuCreditoDoIcms, byte[] observacao);
+        public static extern int Registro76(byte[] cnpjDoTomador, byte[] inscricaoEstadual, byte[] modelo,
+            byte[] serie, byte[] subserie, byte[] numero, byte[] cfop, byte[] dataDeEmissaoRecebimento,
+            byte[] ufDoRemetente, byte[] valorTotalDaNotaFiscal, byte[] baseDeCalculoDoIcms,
+            byte[] valorDoIcms, byte[] isenta,
+            byte[] valorQueNaoConfiraDebitoOuCreditoDoIcmsDaVariacaoCfopAliquota, byte[] aliquotaDoIcms,
+            byte[] situacaoDaNotaFiscal, byte[] numeroDeLancamento,
+            byte[] codigoDeConsumoDeServicosDeTelecomunicacoes, byte[] dataInicialDaPrestacaoDeServicos,
+            byte[] dataFinalDaPrestacaoDeServicos, byte[] periodoDePrestacaoDeServicos,
+            byte[] numeroDeConsumidores, byte[] valorTotal, byte[] baseDeCalculosDoIcmsTotal,
+            byte[] valorDoIcmsTotal, byte[] prestacoesIsentasTotal,
+            byte[] valorTotalQueNaoConfiraDebitoOuCreditoDoIcms, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro77(byte[] cnpjDoTomador, byte[] modelo, byte[] serie, byte[] subserie, byte[] numero, byte[] cfop, byte[] numeroDoItem, byte[] codigoDoServico, byte[] quantidade, byte[] valorDoServico, byte[] valorDoDescontoDespesa, byte[] baseDeCalculosDoIcms, byte[] aliquotaDoIcms, byte[] cnpjDaOperadoraDeDestino, byte[] inscricaoEstadual, byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] tipoDeReceita, byte[] inscricaoEstadualDoParticipante);
+        public static extern int Registro77(byte[] cnpjDoTomador, byte[] modelo, byte[] serie,
+            byte[] subserie, byte[] numero, byte[] cfop, byte[] numeroDoItem, byte[] codigoDoServico,
+            byte[] quantidade, byte[] valorDoServico, byte[] valorDoDescontoDespesa,
+            byte[] baseDeCalculosDoIcms, byte[] aliquotaDoIcms, byte[] cnpjDaOperadoraDeDestino,
+            byte[] inscricaoEstadual, byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] tipoDeReceita,
+            byte[] inscricaoEstadualDoParticipante);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro74(byte[] dataDoInventario, byte[] codigoDoProduto, byte[] quantidade, byte[] valorDoProduto, byte[] codigoDePosseDosItens, byte[] cnpjDoPossuidor, byte[] inscricaoEstadualDoPossuidor, byte[] ufDoPossuidor, byte[] codigoDeIdentificacaoDosItens, byte[] valorUnitario, byte[] observacao);
+        public static extern int Registro74(byte[] dataDoInventario, byte[] codigoDoProduto,
+            byte[] quantidade, byte[] valorDoProduto, byte[] codigoDePosseDosItens, byte[] cnpjDoPossuidor,
+            byte[] inscricaoEstadualDoPossuidor, byte[] ufDoPossuidor, byte[] codigoDeIdentificacaoDosItens,
+            byte[] valorUnitario, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro75(byte[] dataInicial, byte[] dataFinal, byte[] codigoDoProdutoServico, byte[] codificacaoNcm, byte[] descricao, byte[] unidadeDeMedida, byte[] cst, byte[] aliquotaDoIpi, byte[] aliquotaDoIcms, byte[] reducaoDaBaseDeCalculoDoIcms, byte[] baseDeCalculoDoIcms, byte[] codigoAnterior, byte[] termoFinalDeUtilizacao);
+        public static extern int Registro75(byte[] dataInicial, byte[] dataFinal,
+            byte[] codigoDoProdutoServico, byte[] codificacaoNcm, byte[] descricao, byte[] unidadeDeMedida,
+            byte[] cst, byte[] aliquotaDoIpi, byte[] aliquotaDoIcms, byte[] reducaoDaBaseDeCalculoDoIcms,
+            byte[] baseDeCalculoDoIcms, byte[] codigoAnterior, byte[] termoFinalDeUtilizacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S10_D00(byte[] periodoFiscal, byte[] documentoSubstituto, byte[] comMovimento, byte[] alteracaoDeCadastro);
+        public static extern int Registro88_S10_D00(byte[] periodoFiscal, byte[] documentoSubstituto,
+            byte[] comMovimento, byte[] alteracaoDeCadastro);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S10_D10(byte[] nomeDoContribuinte, byte[] inscricaoEstadual, byte[] cnpjDoEstabelecimentoInformante, byte[] telefone, byte[] fax, byte[] caixaPostal, byte[] cep, byte[] eMail);
+        public static extern int Registro88_S10_D10(byte[] nomeDoContribuinte, byte[] inscricaoEstadual,
+            byte[] cnpjDoEstabelecimentoInformante, byte[] telefone, byte[] fax, byte[] caixaPostal,
+            byte[] cep, byte[] eMail);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S10_D20(byte[] nomeDoResponsavel, byte[] cpf, byte[] telefone, byte[] eMail);
+        public static extern int Registro88_S10_D20(byte[] nomeDoResponsavel, byte[] cpf, byte[] telefone,
+            byte[] eMail);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S10_D30(byte[] nomeDoContadorContabilista, byte[] cpf, byte[] crc, byte[] telefone, byte[] telefone2, byte[] fax, byte[] caixaPostal, byte[] eMail);
+        public static extern int Registro88_S10_D30(byte[] nomeDoContadorContabilista, byte[] cpf, byte[] crc,
+            byte[] telefone, byte[] telefone2, byte[] fax, byte[] caixaPostal, byte[] eMail);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S10_D40(byte[] cnpjDoParticipante, byte[] inscricaoEstadual, byte[] uf, byte[] nomeEmpresarial, byte[] dataInicial, byte[] dataFinal, byte[] situacaoDoParticipante);
+        public static extern int Registro88_S10_D40(byte[] cnpjDoParticipante, byte[] inscricaoEstadual,
+            byte[] uf, byte[] nomeEmpresarial, byte[] dataInicial, byte[] dataFinal,
+            byte[] situacaoDoParticipante);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S15_D00(byte[] dataDoEncerramentoDoExercicioSocial, byte[] consumoDeEnergiaKwh, byte[] valorCalculado);
+        public static extern int Registro88_S15_D00(byte[] dataDoEncerramentoDoExercicioSocial,
+            byte[] consumoDeEnergiaKwh, byte[] valorCalculado);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S20_D00(byte[] qualificacao, byte[] codigoDoMunicipio, byte[] detalhamento, byte[] entradas, byte[] saidas);
+        public static extern int Registro88_S20_D00(byte[] qualificacao, byte[] codigoDoMunicipio,
+            byte[] detalhamento, byte[] entradas, byte[] saidas);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S25_D00(byte[] origem, byte[] energiaEletrica, byte[] comunicacoes, byte[] outros, byte[] ativo);
+        public static extern int Registro88_S25_D00(byte[] origem, byte[] energiaEletrica,
+            byte[] comunicacoes, byte[] outros, byte[] ativo);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S30_D00(byte[] controleDoCreditoAcumulado, byte[] utilizacaoDoCreditoAcumulado, byte[] reconhecido, byte[] numeroDoProcesso, byte[] valorDoCredito);
+        public static extern int Registro88_S30_D00(byte[] controleDoCreditoAcumulado,
+            byte[] utilizacaoDoCreditoAcumulado, byte[] reconhecido, byte[] numeroDoProcesso,
+            byte[] valorDoCredito);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S30_D10(byte[] responsabilidade, byte[] codigoDaReceita, byte[] valorDoIcms);
+        public static extern int Registro88_S30_D10(byte[] responsabilidade, byte[] codigoDaReceita,
+            byte[] valorDoIcms);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D00(byte[] codigoDaApuracao, byte[] percentualDeCredito, byte[] saidasNaoIncentivadas, byte[] saidasIncentivadas, byte[] saidasIncentivadasParaForaDoNe, byte[] saldoDevedorDoIcmsAntesDoProdepe, byte[] saldoDevedorDoIcmsRelativoAFaixaIncentivada, byte[] creditoPresumidoParaSaidasForaDoNe, byte[] saldoDevedorRelativaAsSaidasForaDoNe, byte[] creditoPresumidoProdepe, byte[] totalIncentivosProdepe, byte[] saldoDevedorDoIcmsAposProdepe);
+        public static extern int Registro88_S35_D00(byte[] codigoDaApuracao, byte[] percentualDeCredito,
+            byte[] saidasNaoIncentivadas, byte[] saidasIncentivadas, byte[] saidasIncentivadasParaForaDoNe,
+            byte[] saldoDevedorDoIcmsAntesDoProdepe, byte[] saldoDevedorDoIcmsRelativoAFaixaIncentivada,
+            byte[] creditoPresumidoParaSaidasForaDoNe, byte[] saldoDevedorRelativaAsSaidasForaDoNe,
+            byte[] creditoPresumidoProdepe, byte[] totalIncentivosProdepe,
+            byte[] saldoDevedorDoIcmsAposProdepe);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D10(byte[] codigoDeApuracao, byte[] importacaoNaoIncentivada, byte[] importacaoIncentivada, byte[] icmsImportacaoNaoIncentivada, byte[] icmsImportacaoIncentivada, byte[] creditoPresumido, byte[] icmsRecolherRelativoAsImportacoes);
+        public static extern int Registro88_S35_D10(byte[] codigoDeApuracao, byte[] importacaoNaoIncentivada,
+            byte[] importacaoIncentivada, byte[] icmsImportacaoNaoIncentivada,
+            byte[] icmsImportacaoIncentivada, byte[] creditoPresumido,
+            byte[] icmsRecolherRelativoAsImportacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D11(byte[] codigoDeApuracao, byte[] operacoesImportacaoComIcmsDeferido, byte[] impostoImportacaoComIcmsDeferido, byte[] saidasNaoIncentivadas, byte[] percentualDeIncentivoNasSaidasForaDoEstado, byte[] saidasIncentivadasParaForaDoEstado, byte[] icmsDebitadonasSaidasForaDoEstado, byte[] creditoPresumidoProdepe, byte[] saldoDevedorDoIcms, byte[] saldoARecolherAposDoProdepe);
+        public static extern int Registro88_S35_D11(byte[] codigoDeApuracao,
+            byte[] operacoesImportacaoComIcmsDeferido, byte[] impostoImportacaoComIcmsDeferido,
+            byte[] saidasNaoIncentivadas, byte[] percentualDeIncentivoNasSaidasForaDoEstado,
+            byte[] saidasIncentivadasParaForaDoEstado, byte[] icmsDebitadonasSaidasForaDoEstado,
+            byte[] creditoPresumidoProdepe, byte[] saldoDevedorDoIcms, byte[] saldoARecolherAposDoProdepe);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D12(byte[] codigoDeApuracao, byte[] faixaDeIncentivo, byte[] saidasIncentivadas, byte[] importacoesCreditoPresumidoProdepe, byte[] creditoPresumidoProdepe);
+        public static extern int Registro88_S35_D12(byte[] codigoDeApuracao, byte[] faixaDeIncentivo,
+            byte[] saidasIncentivadas, byte[] importacoesCreditoPresumidoProdepe,
+            byte[] creditoPresumidoProdepe);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D20(byte[] codigoDeApuracao, byte[] entradasPercentualDeIncentivo, byte[] entradasNaoIncentivadas, byte[] entradasIncentivadas, byte[] saidasPercentualDeIncentivo, byte[] saidasNaoIncentivadas, byte[] saidasIncentivadas, byte[] saldoDevedorDoIcmsAntesDoProdepe, byte[] creditoPresumidoNasEntradas, byte[] creditoPresumidoNasSaidas, byte[] totalDeIncentivosProdepe, byte[] saldoDevedorDoIcmsAposDoProdepe, byte[] indice, byte[] valorDoFreteCif, byte[] valorDoFreteFob);
+        public static extern int Registro88_S35_D20(byte[] codigoDeApuracao,
+            byte[] entradasPercentualDeIncentivo, byte[] entradasNaoIncentivadas, byte[] entradasIncentivadas,
+            byte[] saidasPercentualDeIncentivo, byte[] saidasNaoIncentivadas, byte[] saidasIncentivadas,
+            byte[] saldoDevedorDoIcmsAntesDoProdepe, byte[] creditoPresumidoNasEntradas,
+            byte[] creditoPresumidoNasSaidas, byte[] totalDeIncentivosProdepe,
+            byte[] saldoDevedorDoIcmsAposDoProdepe, byte[] indice, byte[] valorDoFreteCif,
+            byte[] valorDoFreteFob);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D30(byte[] valorDoFreteCifForaDoNe, byte[] valorDoFreteFobForaDoNe);
+        public static extern int Registro88_S35_D30(byte[] valorDoFreteCifForaDoNe,
+            byte[] valorDoFreteFobForaDoNe);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S60_D00(byte[] qualificacao, byte[] dataDeEmissao, byte[] numeroDoPrimeiroEquipamento, byte[] numeroDoUltimoEquipamento, byte[] vendaBruta, byte[] vendaLiquida, byte[] icmsDebitado, byte[] codigoDeLancamentoAssociadoAOperacao, byte[] cfop, byte[] observacaoMr);
+        public static extern int Registro88_S60_D00(byte[] qualificacao, byte[] dataDeEmissao,
+            byte[] numeroDoPrimeiroEquipamento, byte[] numeroDoUltimoEquipamento, byte[] vendaBruta,
+            byte[] vendaLiquida, byte[] icmsDebitado, byte[] codigoDeLancamentoAssociadoAOperacao,
+            byte[] cfop, byte[] observacaoMr);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S60_D10(byte[] qualificacao, byte[] dataDeEmissao, byte[] situacaoTributariaAliquota, byte[] valorAcumulado, byte[] debitoNoIcms);
+        public static extern int Registro88_S60_D10(byte[] qualificacao, byte[] dataDeEmissao,
+            byte[] situacaoTributariaAliquota, byte[] valorAcumulado, byte[] debitoNoIcms);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S61_D00(byte[] dataDeEmissao, byte[] modelo, byte[] serie, byte[] subserie, byte[] numeroInicial, byte[] numeroFinal, byte[] codigoDoProdutoServico, byte[] quantidade, byte[] valorDaMercadoria, byte[] baseDeCalculoDoIcms, byte[] aliquotaDaMercadoria, byte[] valorDoIcms);
+        public static extern int Registro88_S61_D00(byte[] dataDeEmissao, byte[] modelo, byte[] serie,
+            byte[] subserie, byte[] numeroInicial, byte[] numeroFinal, byte[] codigoDoProdutoServico,
+            byte[] quantidade, byte[] valorDaMercadoria, byte[] baseDeCalculoDoIcms,
+            byte[] aliquotaDaMercadoria, byte[] valorDoIcms);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S74_D00(byte[] codigoDePosse, byte[] codigoNbm, byte[] codigoDeIdentificacaoDosItens, byte[] qualificacao, byte[] valorDaSituacao);
+        public static extern int Registro88_S74_D00(byte[] codigoDePosse, byte[] codigoNbm,
+            byte[] codigoDeIdentificacaoDosItens, byte[] qualificacao, byte[] valorDaSituacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S77_D00(byte[] qualificacao, byte[] descricao, byte[] valor, byte[] periodoFiscalReferencia, byte[] numeroDoProcesso, byte[] origemDoProcesso, byte[] codigoDaApuracao, byte[] observacao);
+        public static extern int Registro88_S77_D00(byte[] qualificacao, byte[] descricao, byte[] valor,
+            byte[] periodoFiscalReferencia, byte[] numeroDoProcesso, byte[] origemDoProcesso,
+            byte[] codigoDaApuracao, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S78_D00(byte[] descricao, byte[] valorDoDae, byte[] codigoReceitaDoDae, byte[] periodoFiscalDeReferencia, byte[] dataDeVencimentoDaObrigacao, byte[] observacao);
+        public static extern int Registro88_S78_D00(byte[] descricao, byte[] valorDoDae,
+            byte[] codigoReceitaDoDae, byte[] periodoFiscalDeReferencia, byte[] dataDeVencimentoDaObrigacao,
+            byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S80_D00(byte[] qualificacao, byte[] cfop, byte[] valorContabil, byte[] baseDeCalculo, byte[] icmsNormalCreditado, byte[] icmsFonte, byte[] icmsPelaEntrada, byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo, byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+        public static extern int Registro88_S80_D00(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
+            byte[] baseDeCalculo, byte[] icmsNormalCreditado, byte[] icmsFonte, byte[] icmsPelaEntrada,
+            byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
+            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S80_D01(byte[] qualificacao, byte[] cfop, byte[] valorContabil, byte[] baseDeCalculo, byte[] icmsNormalCreditado, byte[] icmsFonte, byte[] icmsEntrada, byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo, byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+        public static extern int Registro88_S80_D01(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
+            byte[] baseDeCalculo, byte[] icmsNormalCreditado, byte[] icmsFonte, byte[] icmsEntrada,
+            byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
+            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S80_D02(byte[] qualificacao, byte[] cfop, byte[] valorContabil, byte[] baseDeCalculo, byte[] icmsCreditado, byte[] icmsFonte, byte[] icmsEntrada, byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo, byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+        public static extern int Registro88_S80_D02(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
+            byte[] baseDeCalculo, byte[] icmsCreditado, byte[] icmsFonte, byte[] icmsEntrada,
+            byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
+            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S80_D10(byte[] valorContabil, byte[] baseDeCalculo, byte[] icmsCreditado, byte[] icmsFonte, byte[] icmsEntrada, byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo, byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+        public static extern int Registro88_S80_D10(byte[] valorContabil, byte[] baseDeCalculo,
+            byte[] icmsCreditado, byte[] icmsFonte, byte[] icmsEntrada, byte[] operacoesIsentas,
+            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
+            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S82_D00(byte[] qualificacao, byte[] cfop, byte[] valorContabil, byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado, byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo, byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+        public static extern int Registro88_S82_D00(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
+            byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado,
+            byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas,
+            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
+            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S82_D01(byte[] qualificacao, byte[] cfop, byte[] valorContabil, byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado, byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo, byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+        public static extern int Registro88_S82_D01(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
+            byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado,
+            byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas,
+            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
+            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S82_D02(byte[] qualificacao, byte[] cfop, byte[] valorContabil, byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado, byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo, byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+        public static extern int Registro88_S82_D02(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
+            byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado,
+            byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas,
+            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
+            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S82_D10(byte[] valorContabil, byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado, byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo, byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+        public static extern int Registro88_S82_D10(byte[] valorContabil, byte[] baseDeCalculo,
+            byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado,
+            byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas,
+            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
+            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S85_D00(byte[] saidasEPrestacoesComDebitoDoImposto, byte[] outrosDebitos, byte[] estornoDeCredito, byte[] totalDeDebitos);
+        public static extern int Registro88_S85_D00(byte[] saidasEPrestacoesComDebitoDoImposto,
+            byte[] outrosDebitos, byte[] estornoDeCredito, byte[] totalDeDebitos);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S85_D10(byte[] entradasEAquisicoesComCreditoDoImposto, byte[] outrosCreditos, byte[] estornoDoDebito, byte[] subtotalDosCreditos, byte[] saldoCredorDoPeriodoFiscalAnterior, byte[] totalDosCreditos);
+        public static extern int Registro88_S85_D10(byte[] entradasEAquisicoesComCreditoDoImposto,
+            byte[] outrosCreditos, byte[] estornoDoDebito, byte[] subtotalDosCreditos,
+            byte[] saldoCredorDoPeriodoFiscalAnterior, byte[] totalDosCreditos);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S85_D20(byte[] saldoCredorATransportarPeriodoSeguinte, byte[] saldoDevedor, byte[] deducoes, byte[] icmsARecolher);
+        public static extern int Registro88_S85_D20(byte[] saldoCredorATransportarPeriodoSeguinte,
+            byte[] saldoDevedor, byte[] deducoes, byte[] icmsARecolher);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S85_D30(byte[] icmsSubstitutoPelasEntrada, byte[] icmsSubstitutoPelasSaidasParaOEstado, byte[] icmsDiferencaDeAliquotas, byte[] icmsImportacao, byte[] outrasObrigacoes, byte[] totalDasObrigacoesARecolher);
+        public static extern int Registro88_S85_D30(byte[] icmsSubstitutoPelasEntrada,
+            byte[] icmsSubstitutoPelasSaidasParaOEstado, byte[] icmsDiferencaDeAliquotas,
+            byte[] icmsImportacao, byte[] outrasObrigacoes, byte[] totalDasObrigacoesARecolher);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S89_D00(byte[] periodoFiscal, byte[] numeroDaObservacao, byte[] livro, byte[] inscricaoEstadualReferenciada, byte[] numeroDoDocumentoFiscal, byte[] modeloDoDocumentoFiscal, byte[] dataDoDocumentoFiscal, byte[] atoNormativo, byte[] numeroDoAtoNormativo, byte[] anoDoAtoNormativo, byte[] capitulacaoDaNorma, byte[] textoLivre);
+        public static extern int Registro88_S89_D00(byte[] periodoFiscal, byte[] numeroDaObservacao,
+            byte[] livro, byte[] inscricaoEstadualReferenciada, byte[] numeroDoDocumentoFiscal,
+            byte[] modeloDoDocumentoFiscal, byte[] dataDoDocumentoFiscal, byte[] atoNormativo,
+            byte[] numeroDoAtoNormativo, byte[] anoDoAtoNormativo, byte[] capitulacaoDaNorma,
+            byte[] textoLivre);
         // </gerado>
 
         // Code points of the bytes 0x80 to 0x9F in Windows-1252; 0 marks the five unused bytes,

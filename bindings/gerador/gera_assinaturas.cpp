@@ -343,6 +343,28 @@ Assinatura assinaturaCsharp(std::string_view tipo) {
     return {"int", ""};
 }
 
+// A declaration on lines of at most 110 columns: broken after the commas of its parameter list,
+// the continuation lines indented.
+std::string quebra(const std::string& linha, const std::string& recuo) {
+    constexpr std::size_t largura = 110;
+    std::string out, atual;
+    std::size_t pos = 0;
+    while (pos <= linha.size()) {
+        std::size_t virgula = linha.find(", ", pos);
+        const std::string parte =
+            linha.substr(pos, virgula == std::string::npos ? std::string::npos : virgula + 1 - pos);
+        if (!atual.empty() && atual.size() + 1 + parte.size() > largura) {
+            out += atual + "\n";
+            atual = recuo + parte;
+        } else {
+            atual += (atual.empty() ? "" : " ") + parte;
+        }
+        if (virgula == std::string::npos) break;
+        pos = virgula + 2;
+    }
+    return out + atual + "\n";
+}
+
 std::string geraPascal() {
     std::ostringstream o;
     for (const Exportacao& e : exportacoes) {
@@ -358,10 +380,10 @@ std::string geraPascal() {
                 params += ": ShortString";
             }
         }
-        o << (a.retorno.empty() ? "procedure " : "function ") << e.nome;
-        if (!params.empty()) o << "(" << params << ")";
-        if (!a.retorno.empty()) o << ": " << a.retorno;
-        o << "; stdcall; external QuelvarDLL;\n";
+        std::string linha = (a.retorno.empty() ? "procedure " : "function ") + std::string(e.nome);
+        if (!params.empty()) linha += "(" + params + ")";
+        if (!a.retorno.empty()) linha += ": " + std::string(a.retorno);
+        o << quebra(linha + "; stdcall; external QuelvarDLL;", "  ");
     }
     return o.str();
 }
@@ -378,7 +400,9 @@ std::string geraCsharp() {
                 params += (i ? ", byte[] " : "byte[] ") + ps[i].nome;
         }
         o << "        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]\n";
-        o << "        public static extern " << a.retorno << " " << e.nome << "(" << params << ");\n";
+        o << quebra("        public static extern " + std::string(a.retorno) + " " + std::string(e.nome) +
+                        "(" + params + ");",
+                    "            ");
     }
     return o.str();
 }
