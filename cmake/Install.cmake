@@ -49,7 +49,7 @@ endforeach()
 set(QV_PC_PREFIX "@QV_PC_PREFIX@") # kept for the install step
 configure_file(${CMAKE_CURRENT_LIST_DIR}/quelvar.pc.in ${PROJECT_BINARY_DIR}/quelvar.pc.in @ONLY)
 install(CODE "
-  set(QV_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+  get_filename_component(QV_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
   set(qv_pc \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig/quelvar.pc\")
   message(STATUS \"Installing: \${qv_pc}\")
   configure_file(\"${PROJECT_BINARY_DIR}/quelvar.pc.in\" \"\${qv_pc}\" @ONLY)
