@@ -49,7 +49,8 @@ case "$mode" in
 esac
 lib=$prefix/$libdir
 
-# What the prefix holds: the versioned libraries, the public header only, no static library.
+# What the prefix holds: the versioned libraries, the public header only, sefgen only, no static
+# library.
 for name in quelvar quelvarmm; do
   [ "$(readlink "$lib/lib$name.so")" = "lib$name.so.1" ] || fail "lib$name.so is not a link to lib$name.so.1"
   [ "$(readlink "$lib/lib$name.so.1")" = "lib$name.so.$version" ] ||
@@ -58,6 +59,8 @@ for name in quelvar quelvarmm; do
 done
 headers=$(cd "$prefix/include" && find . -type f | sort)
 [ "$headers" = "./quelvar.h" ] || fail "the installed headers are not quelvar.h alone: $headers"
+programs=$(ls "$prefix/bin")
+[ "$programs" = sefgen ] || fail "the installed programs are not sefgen alone: $programs"
 statics=$(find "$prefix" -name '*.a')
 [ -z "$statics" ] || fail "static libraries were installed: $statics"
 # sefgen runs from the prefix as it is, without help to find the libraries.
