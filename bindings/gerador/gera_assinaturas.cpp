@@ -222,6 +222,8 @@ struct Parametro {
 std::vector<Parametro> parametros(const qv::RegistroDeclarado& r, Linguagem l) {
     std::vector<Parametro> out;
     std::set<std::string> usados;
+    // A record whose fields come from the session (record 90) takes no parameters.
+    if (r.layout->parametros() == 0) return out;
     for (const qv::Campo& c : r.layout->campos) {
         if (!c.ehParametro()) continue;
         const auto p = palavras(c.rotulo);
