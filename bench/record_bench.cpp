@@ -5,6 +5,7 @@
 // of each case to the floor; the goal is an accepted Registro54 within 1.15x of the floor.
 // `quelvar_bench --calls N accepted|rejected` only makes N such calls after the session's header
 // records, for bench/callgrind.sh to count the instructions of a call.
+#include "exports/host.hpp"
 #include "quelvar.h"
 
 #include <benchmark/benchmark.h>
@@ -23,18 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<unsigned char> shortText(std::string_view s) {
-    std::vector<unsigned char> t(s.size() + 1);
-    t[0] = static_cast<unsigned char>(s.size());
-    std::copy(s.begin(), s.end(), t.begin() + 1);
-    return t;
-}
+using qvhost::ShortText;
 
 struct Fields {
-    std::vector<std::vector<unsigned char>> texts;
+    std::vector<ShortText> texts;
     explicit Fields(std::initializer_list<std::string_view> values) {
         for (auto v : values)
-            texts.push_back(shortText(v));
+            texts.emplace_back(v);
     }
     const unsigned char* operator[](std::size_t i) const { return texts[i].data(); }
 };
@@ -51,9 +47,9 @@ fs::path benchDir() {
 // A session with its header records written, ready for invoice items.
 void openSession() {
     Finaliza_SEF();
-    const auto sef = shortText((benchDir() / "SEF.txt").string());
-    const auto erro = shortText((benchDir() / "Erro.txt").string());
-    const auto log = shortText((benchDir() / "Log.txt").string());
+    const ShortText sef((benchDir() / "SEF.txt").string());
+    const ShortText erro((benchDir() / "Erro.txt").string());
+    const ShortText log((benchDir() / "Log.txt").string());
     Inicia_SEF(sef.data(), erro.data(), log.data());
     const Fields r10{"11222333000181", "ISENTO",     "Empresa", "Recife", "PE", "8133334444",
                      "01/01/2005",     "31/01/2005", "2",       "3",      "1",  "1"};

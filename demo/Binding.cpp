@@ -28,30 +28,6 @@ template <class F> F as(void* address) {
     return f;
 }
 
-constexpr std::size_t maxFields = 32;
-using Fields = std::array<const unsigned char*, maxFields>;
-using Caller = int32_t (*)(void*, const Fields&);
-
-template <std::size_t... I> int32_t callWith(void* address, const Fields& f, std::index_sequence<I...>) {
-    using Function = int32_t(QV_CALL*)(decltype((void)I, static_cast<const unsigned char*>(nullptr))...);
-    return as<Function>(address)(f[I]...);
-}
-
-template <std::size_t N> int32_t callN(void* address, const Fields& f) {
-    return callWith(address, f, std::make_index_sequence<N>{});
-}
-
-template <std::size_t... N> constexpr std::array<Caller, sizeof...(N)> callers(std::index_sequence<N...>) {
-    return {&callN<N>...};
-}
-
-// A record export with any number of fields, up to the most a record has.
-constexpr auto recordCallers = callers(std::make_index_sequence<maxFields + 1>{});
-
-static_assert(std::ranges::all_of(exportList, [](const Export& e) {
-    return e.kind != ExportKind::RECORD || e.arguments <= static_cast<int>(maxFields);
-}));
-
 std::string loadedFrom(void* handle, const char* file) {
     link_map* map = nullptr;
     if (::dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr && map->l_name != nullptr &&
@@ -155,10 +131,10 @@ int32_t Quelvar::registro(std::string_view name, std::span<const ShortText> fiel
     if (b.info->kind != ExportKind::RECORD || fields.size() != static_cast<std::size_t>(b.info->arguments))
         throw std::logic_error(std::string(name) + " recebe " + std::to_string(b.info->arguments) +
                                " campos; foram passados " + std::to_string(fields.size()));
-    Fields f{};
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        f[i] = fields[i].data();
-    return recordCallers[fields.size()](b.address, f);
+    std::vector<const unsigned char*> f;
+    for (const ShortText& t : fields)
+        f.push_back(t.data());
+    return qvhost::callRecord(b.address, f);
 }
 
 bool Quelvar::valida(std::string_view name, std::span<const ShortText> arguments) const {

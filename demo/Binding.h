@@ -5,6 +5,7 @@
 // be loaded, or lacks one of them, keeps the program from starting.
 #pragma once
 
+#include "exports/host.hpp"
 #include "quelvar.h"
 
 #include <cstdint>
@@ -19,34 +20,9 @@ namespace demo {
 
 class ShortText;
 
-enum class ExportKind {
-    SESSION,
-    VERSION,
-    NOTICE,
-    FILTER,
-    PAD,
-    FORMAT,
-    DATE_TEST,
-    DATE_VALUE,
-    DATE_CONVERT,
-    VALIDATOR,
-    VALIDATOR_PAIR,
-    VALIDATOR_COUNTED,
-    RECORD
-};
-
-struct Export {
-    std::string_view name;
-    ExportKind kind;
-    int arguments;
-};
-
-// Every export of the library, in the order of its list.
-inline constexpr Export exportList[] = {
-#define QV_EXPORT(name, kind, n) {#name, ExportKind::kind, n},
-#include "exports/exports.def"
-#undef QV_EXPORT
-};
+using qvhost::Export;
+using qvhost::ExportKind;
+using qvhost::exportList;
 
 // The kinds the window calls: the session, the version, the notice box, every record and every
 // validator. The formatters and the date conversions are not part of the window.

@@ -7,12 +7,12 @@
 namespace demo {
 
 ShortText::ShortText(QStringView text) {
-    std::size_t length = 0;
+    std::string cp1252;
     for (const char32_t cp : text.toUcs4()) {
-        if (length == 255) break;
-        bytes_[++length] = qv::cp1252FromCodePoint(cp).value_or('?');
+        if (cp1252.size() == 255) break;
+        cp1252.push_back(static_cast<char>(qv::cp1252FromCodePoint(cp).value_or('?')));
     }
-    bytes_[0] = static_cast<unsigned char>(length);
+    text_ = qvhost::ShortText(cp1252);
 }
 
 ShortText ShortText::fromUtf8(std::string_view utf8) {

@@ -2,6 +2,8 @@
 // Windows-1252 characters, built from the window's constants and edits.
 #pragma once
 
+#include "exports/host.hpp"
+
 #include <QString>
 #include <QStringView>
 
@@ -20,12 +22,12 @@ class ShortText {
     // A constant of the program, written in UTF-8 in the sources.
     static ShortText fromUtf8(std::string_view utf8);
 
-    const unsigned char* data() const { return bytes_.data(); }
+    const unsigned char* data() const { return text_.data(); }
     // The characters, without the length byte.
-    std::string_view cp1252() const { return {reinterpret_cast<const char*>(bytes_.data() + 1), bytes_[0]}; }
+    std::string_view cp1252() const { return text_.cp1252(); }
 
   private:
-    std::array<unsigned char, 256> bytes_{};
+    qvhost::ShortText text_;
 };
 
 // A Windows-1252 text from the library, for display.

@@ -32,11 +32,10 @@ struct Exportacao {
     int argumentos;
 };
 
-#define QV_EXPORT(name, kind, n) Exportacao{#name, #kind, n},
 constexpr Exportacao exportacoes[] = {
+#define QV_EXPORT_LIBRARY(name, kind, n) Exportacao{#name, #kind, n},
 #include "exports/exports.def"
 };
-#undef QV_EXPORT
 
 enum class Linguagem { python, pascal, csharp };
 

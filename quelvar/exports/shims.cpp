@@ -29,34 +29,23 @@ int32_t record(const qv::Layout& layout, std::span<const std::string_view> field
 
 extern "C" {
 
-#define QV_SHIM_SESSION(name, n)
-#define QV_SHIM_VERSION(name, n)
-#define QV_SHIM_NOTICE(name, n)
-#define QV_SHIM_FILTER(name, n)
-#define QV_SHIM_PAD(name, n)
-#define QV_SHIM_FORMAT(name, n)
-#define QV_SHIM_DATE_VALUE(name, n)
-#define QV_SHIM_DATE_CONVERT(name, n)
-#define QV_SHIM_VALIDATOR_COUNTED(name, n)
-#define QV_SHIM_VALIDATOR(name, n)                                                                           \
+#define QV_EXPORT_VALIDATOR(name, n)                                                                         \
     QV_API uint8_t QV_CALL name(const unsigned char* v) {                                                    \
         return guarded<uint8_t>(0, [&] { return static_cast<uint8_t>(qv::name(shortText(v)) ? 1 : 0); });    \
     }
-#define QV_SHIM_DATE_TEST(name, n) QV_SHIM_VALIDATOR(name, n)
-#define QV_SHIM_VALIDATOR_PAIR(name, n)                                                                      \
+#define QV_EXPORT_DATE_TEST(name, n) QV_EXPORT_VALIDATOR(name, n)
+#define QV_EXPORT_VALIDATOR_PAIR(name, n)                                                                    \
     QV_API uint8_t QV_CALL name(const unsigned char* a, const unsigned char* b) {                            \
         return guarded<uint8_t>(                                                                             \
             0, [&] { return static_cast<uint8_t>(qv::name(shortText(a), shortText(b)) ? 1 : 0); });          \
     }
-#define QV_SHIM_RECORD(name, n)                                                                              \
+#define QV_EXPORT_RECORD(name, n)                                                                            \
     QV_API int32_t QV_CALL name(QV_PARAMS_##n) {                                                             \
         const std::array<std::string_view, n> fields{QV_SHORTS_##n};                                         \
         return record(qv::name, fields);                                                                     \
     }
 
-#define QV_EXPORT(name, kind, n) QV_SHIM_##kind(name, n)
 #include "exports/exports.def"
-#undef QV_EXPORT
 
 QV_API void QV_CALL Inicia_SEF(const unsigned char* arquivoSEF, const unsigned char* arquivoErro,
                                const unsigned char* arquivoLog) {

@@ -8,24 +8,10 @@ namespace qv {
 
 namespace {
 
-#define QV_CATALOGO_SESSION(name, n)
-#define QV_CATALOGO_VERSION(name, n)
-#define QV_CATALOGO_NOTICE(name, n)
-#define QV_CATALOGO_FILTER(name, n)
-#define QV_CATALOGO_PAD(name, n)
-#define QV_CATALOGO_FORMAT(name, n)
-#define QV_CATALOGO_DATE_TEST(name, n)
-#define QV_CATALOGO_DATE_VALUE(name, n)
-#define QV_CATALOGO_DATE_CONVERT(name, n)
-#define QV_CATALOGO_VALIDATOR(name, n)
-#define QV_CATALOGO_VALIDATOR_PAIR(name, n)
-#define QV_CATALOGO_VALIDATOR_COUNTED(name, n)
-#define QV_CATALOGO_RECORD(name, n) RegistroDeclarado{#name, &name, n},
-#define QV_EXPORT(name, kind, n) QV_CATALOGO_##kind(name, n)
 const RegistroDeclarado catalogo[] = {
+#define QV_EXPORT_RECORD(name, n) RegistroDeclarado{#name, &name, n},
 #include "exports/exports.def"
 };
-#undef QV_EXPORT
 
 } // namespace
 

@@ -33,21 +33,7 @@ inline constexpr std::string_view numeroItemInvalido =
 inline constexpr std::string_view cstInvalido = "CST Inválido (Código da Situação Tributária) :: "_cp;
 } // namespace mensagem
 
-#define QV_DECLARE_SESSION(name)
-#define QV_DECLARE_VERSION(name)
-#define QV_DECLARE_NOTICE(name)
-#define QV_DECLARE_FILTER(name)
-#define QV_DECLARE_PAD(name)
-#define QV_DECLARE_FORMAT(name)
-#define QV_DECLARE_DATE_TEST(name)
-#define QV_DECLARE_DATE_VALUE(name)
-#define QV_DECLARE_DATE_CONVERT(name)
-#define QV_DECLARE_VALIDATOR(name)
-#define QV_DECLARE_VALIDATOR_PAIR(name)
-#define QV_DECLARE_VALIDATOR_COUNTED(name)
-#define QV_DECLARE_RECORD(name) extern const Layout name;
-#define QV_EXPORT(name, kind, n) QV_DECLARE_##kind(name)
+#define QV_EXPORT_RECORD(name, n) extern const Layout name;
 #include "exports/exports.def"
-#undef QV_EXPORT
 
 } // namespace qv

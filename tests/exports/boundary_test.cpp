@@ -16,7 +16,8 @@ namespace {
 using namespace qvtest;
 namespace fs = std::filesystem;
 
-// A short text: the length byte, then the characters.
+// A short text: the length byte, then the characters, and not a byte more (unlike the host kit's
+// 256-byte ShortText), so that a read beyond them shows under AddressSanitizer.
 std::vector<unsigned char> shortText(std::string_view text) {
     std::vector<unsigned char> t(text.size() + 1);
     t[0] = static_cast<unsigned char>(text.size());
@@ -85,23 +86,10 @@ struct Named {
 };
 
 // One entry per export of the kinds that take one short text and answer a byte.
-#define QV_ONE_SESSION(name)
-#define QV_ONE_VERSION(name)
-#define QV_ONE_NOTICE(name)
-#define QV_ONE_FILTER(name)
-#define QV_ONE_PAD(name)
-#define QV_ONE_FORMAT(name)
-#define QV_ONE_DATE_TEST(name) {#name, &name},
-#define QV_ONE_DATE_VALUE(name)
-#define QV_ONE_DATE_CONVERT(name)
-#define QV_ONE_VALIDATOR(name) {#name, &name},
-#define QV_ONE_VALIDATOR_PAIR(name)
-#define QV_ONE_VALIDATOR_COUNTED(name)
-#define QV_ONE_RECORD(name)
 const Named oneTextValidators[] = {
-#define QV_EXPORT(name, kind, n) QV_ONE_##kind(name)
+#define QV_EXPORT_DATE_TEST(name, n) {#name, &name},
+#define QV_EXPORT_VALIDATOR(name, n) {#name, &name},
 #include "exports/exports.def"
-#undef QV_EXPORT
 };
 
 // A null short text reads as the empty text, which no validator accepts.

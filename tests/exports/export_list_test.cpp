@@ -12,9 +12,13 @@
 namespace {
 
 const char* const exportNames[] = {
-#define QV_EXPORT(name, kind, n) #name,
+#define QV_EXPORT_LIBRARY(name, kind, n) #name,
 #include "exports/exports.def"
-#undef QV_EXPORT
+};
+
+const char* const memoryManagerNames[] = {
+#define QV_EXPORT_MEMORY(name, n) #name,
+#include "exports/exports.def"
 };
 
 // The library handle, closed at the end of the test.
@@ -47,6 +51,9 @@ TEST(ExportList, TheMemoryManagerResolvesItsThreeExports) {
     ASSERT_NE(quelvarmm.handle(), nullptr) << ::dlerror();
     for (const char* name : {"QM_NovoTexto", "QM_AdicionaReferencia", "QM_LiberaReferencia"})
         EXPECT_NE(::dlsym(quelvarmm.handle(), name), nullptr) << name;
+    // The list names the same three.
+    EXPECT_EQ(std::vector<std::string>(std::begin(memoryManagerNames), std::end(memoryManagerNames)),
+              (std::vector<std::string>{"QM_NovoTexto", "QM_AdicionaReferencia", "QM_LiberaReferencia"}));
 }
 
 // What the list says of an export (its kind and number of arguments) against its declaration in
@@ -79,6 +86,7 @@ constexpr bool kindRecord = std::is_same_v<typename Signature<F>::Result, int32_
 #define QV_KIND_VALIDATOR_PAIR(name) std::is_same_v<decltype(&name), uint8_t(QV_CALL*)(Text, Text)>
 #define QV_KIND_VALIDATOR_COUNTED(name) std::is_same_v<decltype(&name), uint8_t(QV_CALL*)(Text, Text)>
 #define QV_KIND_RECORD(name) kindRecord<decltype(&name)>
+#define QV_KIND_MEMORY(name) true
 
 struct Declared {
     const char* name;
@@ -89,7 +97,6 @@ struct Declared {
 const Declared declarations[] = {
 #define QV_EXPORT(name, kind, n) {#name, QV_KIND_##kind(name), n, Signature<decltype(&name)>::arguments},
 #include "exports/exports.def"
-#undef QV_EXPORT
 };
 
 TEST(ExportList, KindsAndArgumentCountsAgreeWithTheHeader) {

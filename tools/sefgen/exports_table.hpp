@@ -2,6 +2,7 @@
 // into a table of names, kinds, argument counts and the addresses the host links against.
 #pragma once
 
+#include "exports/host.hpp"
 #include "quelvar.h"
 
 #include <cstdint>
@@ -10,21 +11,7 @@
 
 namespace sefgen {
 
-enum class ExportKind {
-    SESSION,
-    VERSION,
-    NOTICE,
-    FILTER,
-    PAD,
-    FORMAT,
-    DATE_TEST,
-    DATE_VALUE,
-    DATE_CONVERT,
-    VALIDATOR,
-    VALIDATOR_PAIR,
-    VALIDATOR_COUNTED,
-    RECORD
-};
+using qvhost::ExportKind;
 
 using AnyFunction = void (*)();
 
@@ -36,9 +23,8 @@ struct Export {
 };
 
 inline const Export exportTable[] = {
-#define QV_EXPORT(name, kind, n) {#name, ExportKind::kind, n, reinterpret_cast<AnyFunction>(&name)},
+#define QV_EXPORT_LIBRARY(name, kind, n) {#name, ExportKind::kind, n, reinterpret_cast<AnyFunction>(&name)},
 #include "exports/exports.def"
-#undef QV_EXPORT
 };
 
 inline const Export* findExport(std::string_view name) {

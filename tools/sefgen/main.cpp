@@ -16,29 +16,8 @@ namespace {
 using sefgen::Export;
 using sefgen::ExportKind;
 
-// A short text built from a Windows-1252 value (cut to 255 characters).
-std::vector<unsigned char> shortText(std::string_view cp1252) {
-    const std::size_t n = std::min<std::size_t>(cp1252.size(), 255);
-    std::vector<unsigned char> t(n + 1);
-    t[0] = static_cast<unsigned char>(n);
-    std::copy_n(cp1252.begin(), n, t.begin() + 1);
-    return t;
-}
-
-// A counted text from the shared memory manager, released when it goes out of scope.
-class Counted {
-  public:
-    explicit Counted(std::string_view cp1252)
-        : p_(QM_NovoTexto(reinterpret_cast<const unsigned char*>(cp1252.data()),
-                          static_cast<int32_t>(cp1252.size()))) {}
-    ~Counted() { QM_LiberaReferencia(p_); }
-    Counted(const Counted&) = delete;
-    Counted& operator=(const Counted&) = delete;
-    const unsigned char* get() const { return p_; }
-
-  private:
-    unsigned char* p_;
-};
+using Counted = qvhost::CountedText;
+using qvhost::ShortText;
 
 bool isValidator(ExportKind k) {
     return k == ExportKind::VALIDATOR || k == ExportKind::VALIDATOR_PAIR ||
@@ -53,12 +32,12 @@ bool callValidator(const Export& e, const std::vector<std::string>& cp1252) {
     switch (e.kind) {
     case ExportKind::VALIDATOR:
     case ExportKind::DATE_TEST: {
-        const auto a = shortText(cp1252[0]);
+        const ShortText a(cp1252[0]);
         return reinterpret_cast<uint8_t(QV_CALL*)(const unsigned char*)>(e.function)(a.data()) != 0;
     }
     case ExportKind::VALIDATOR_PAIR: {
-        const auto a = shortText(cp1252[0]);
-        const auto b = shortText(cp1252[1]);
+        const ShortText a(cp1252[0]);
+        const ShortText b(cp1252[1]);
         return reinterpret_cast<uint8_t(QV_CALL*)(const unsigned char*, const unsigned char*)>(e.function)(
                    a.data(), b.data()) != 0;
     }

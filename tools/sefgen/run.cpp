@@ -18,27 +18,6 @@ namespace sefgen {
 
 namespace {
 
-constexpr std::size_t maxRecordFields = 32;
-
-using Args = std::array<const unsigned char*, maxRecordFields>;
-using Caller = int32_t (*)(AnyFunction, const Args&);
-
-template <std::size_t... I> int32_t callWith(AnyFunction f, const Args& a, std::index_sequence<I...>) {
-    using Function = int32_t(QV_CALL*)(decltype((void)I, static_cast<const unsigned char*>(nullptr))...);
-    return reinterpret_cast<Function>(f)(a[I]...);
-}
-
-template <std::size_t N> int32_t callN(AnyFunction f, const Args& a) {
-    return callWith(f, a, std::make_index_sequence<N>{});
-}
-
-template <std::size_t... N> constexpr std::array<Caller, sizeof...(N)> callers(std::index_sequence<N...>) {
-    return {&callN<N>...};
-}
-
-// A record export with any number of fields, up to the most a record has.
-constexpr auto recordCallers = callers(std::make_index_sequence<maxRecordFields + 1>{});
-
 // The whole content of a file; nothing when it cannot be opened or read. A folder opens like a
 // file but fails on the first read, so the read errors are checked, not only the opening.
 std::optional<std::string> readAll(const std::string& path) {
@@ -53,13 +32,6 @@ std::optional<std::string> readAll(const std::string& path) {
     std::fclose(in);
     if (failed) return std::nullopt;
     return content;
-}
-
-std::vector<unsigned char> shortText(std::string_view cp1252) {
-    std::vector<unsigned char> t(cp1252.size() + 1);
-    t[0] = static_cast<unsigned char>(cp1252.size());
-    std::copy(cp1252.begin(), cp1252.end(), t.begin() + 1);
-    return t;
 }
 
 // The progress line on a terminal, for long batches.
@@ -169,9 +141,9 @@ int run(const RunOptions& o) {
         start = end + 1;
     }
 
-    const auto sef = shortText(names[0]);
-    const auto erro = shortText(names[1]);
-    const auto log = shortText(names[2]);
+    const qvhost::ShortText sef(names[0]);
+    const qvhost::ShortText erro(names[1]);
+    const qvhost::ShortText log(names[2]);
     Inicia_SEF(sef.data(), erro.data(), log.data());
 
     bool clean = true;
@@ -200,14 +172,11 @@ int run(const RunOptions& o) {
                                  std::to_string(call.fields.size()));
             continue;
         }
-        std::vector<std::vector<unsigned char>> texts;
-        texts.reserve(call.fields.size());
-        Args args{};
-        for (std::size_t k = 0; k < call.fields.size(); ++k) {
-            texts.push_back(shortText(call.fields[k]));
-            args[k] = texts.back().data();
-        }
-        if (recordCallers[call.fields.size()](e->function, args) != 0) ++rejected;
+        std::vector<qvhost::ShortText> texts(call.fields.begin(), call.fields.end());
+        std::vector<const unsigned char*> args;
+        for (const qvhost::ShortText& t : texts)
+            args.push_back(t.data());
+        if (qvhost::callRecord(e->function, args) != 0) ++rejected;
     }
     Finaliza_SEF();
 

@@ -124,40 +124,31 @@ constexpr int32_t versionAnswer = 103;
 #define QV_ARGS_31 QV_ARGS_30, a31
 #define QV_ARGS_32 QV_ARGS_31, a32
 
-#define STANDIN_SESSION(name, n)                                                                             \
+#define QV_EXPORT_SESSION(name, n)                                                                           \
     STANDIN_API void name(QV_PARAMS_##n) {                                                                   \
         note(#name, {QV_ARGS_##n});                                                                          \
     }
-#define STANDIN_VERSION(name, n)                                                                             \
+#define QV_EXPORT_VERSION(name, n)                                                                           \
     STANDIN_API int32_t name() {                                                                             \
         note(#name, {});                                                                                     \
         return versionAnswer;                                                                                \
     }
-#define STANDIN_NOTICE(name, n)                                                                              \
+#define QV_EXPORT_NOTICE(name, n)                                                                            \
     STANDIN_API void name(Aviso handler) {                                                                   \
         note(#name, {});                                                                                     \
         aviso = handler;                                                                                     \
     }
-#define STANDIN_VALIDATOR(name, n)                                                                           \
+#define QV_EXPORT_VALIDATOR(name, n)                                                                         \
     STANDIN_API uint8_t name(QV_PARAMS_##n) {                                                                \
         note(#name, {QV_ARGS_##n});                                                                          \
         return validatorAnswer;                                                                              \
     }
-#define STANDIN_VALIDATOR_PAIR(name, n) STANDIN_VALIDATOR(name, n)
-#define STANDIN_VALIDATOR_COUNTED(name, n) STANDIN_VALIDATOR(name, n)
-#define STANDIN_RECORD(name, n)                                                                              \
+#define QV_EXPORT_VALIDATOR_PAIR(name, n) QV_EXPORT_VALIDATOR(name, n)
+#define QV_EXPORT_VALIDATOR_COUNTED(name, n) QV_EXPORT_VALIDATOR(name, n)
+#define QV_EXPORT_RECORD(name, n)                                                                            \
     STANDIN_API int32_t name(QV_PARAMS_##n) {                                                                \
         note(#name, {QV_ARGS_##n});                                                                          \
         return recordAnswer;                                                                                 \
     }
-// The formatters and the date conversions are not bound by the window.
-#define STANDIN_FILTER(name, n)
-#define STANDIN_PAD(name, n)
-#define STANDIN_FORMAT(name, n)
-#define STANDIN_DATE_TEST(name, n)
-#define STANDIN_DATE_VALUE(name, n)
-#define STANDIN_DATE_CONVERT(name, n)
-
-#define QV_EXPORT(name, kind, n) STANDIN_##kind(name, n)
+// The formatters and the date conversions are not bound by the window: their kinds are left out.
 #include "exports/exports.def"
-#undef QV_EXPORT
