@@ -86,25 +86,31 @@ double SEFDateToDateTime(std::string_view text) {
     return ymd ? dateValue(ymd->y, ymd->m, ymd->d) : 0.0;
 }
 
-void ddmmaaaaToSEFDate(std::string& text, std::size_t capacity) {
-    if (isBlank(text)) return;
+void ddmmaaaaToSEFDate(char* text, std::size_t n) {
+    if (isBlank(std::string_view(text, n))) return;
+    if (n == 8) {
+        // The date field of a record: one shuffle.
+        const char d[8] = {text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7]};
+        const char aaaammdd[8] = {d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
+        for (std::size_t i = 0; i < 8; ++i)
+            text[i] = aaaammdd[i];
+        return;
+    }
     // Positions 5 to the end, then 3 and 4, then 1 and 2, rearranged in place; a text of one to
     // three characters has no positions beyond its end to contribute.
-    const std::size_t n = text.size();
     if (n >= 4) {
-        std::rotate(text.begin(), text.begin() + 4, text.end());
-        std::rotate(text.end() - 4, text.end() - 2, text.end());
+        std::rotate(text, text + 4, text + n);
+        std::rotate(text + n - 4, text + n - 2, text + n);
     } else if (n == 3) {
-        std::rotate(text.begin(), text.begin() + 2, text.end());
+        std::rotate(text, text + 2, text + n);
     }
-    if (text.size() > capacity) text.resize(capacity);
 }
 
-void ddmmaaaaToSEFDate8(char* field) {
-    const char d[8] = {field[0], field[1], field[2], field[3], field[4], field[5], field[6], field[7]};
-    const char aaaammdd[8] = {d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
-    for (std::size_t i = 0; i < 8; ++i)
-        field[i] = aaaammdd[i];
+void ddmmaaaaToSEFDate(std::string& text, std::size_t capacity) {
+    // A blank text is not touched at all, not even cut.
+    if (isBlank(text)) return;
+    ddmmaaaaToSEFDate(text.data(), text.size());
+    if (text.size() > capacity) text.resize(capacity);
 }
 
 void FormatoDataLog(Sessao& s, std::string& field, std::string_view label, std::size_t labelWidth) {

@@ -76,9 +76,9 @@ inline void preenche(char* out, char c, std::size_t n) {
     if (n & 1) out[k] = c;
 }
 
-void padInPlace(std::string& text, std::size_t width, Ajuste kind) {
+void padInPlace(std::string& text, std::size_t width, Tipo kind) {
     if (text.size() >= width) return;
-    if (kind == Ajuste::alfa)
+    if (kind == Tipo::alfa)
         text.append(width - text.size(), ' ');
     else
         text.insert(0, width - text.size(), '0');
@@ -88,16 +88,16 @@ void cut(std::string& text, std::size_t capacity) {
     if (text.size() > capacity) text.resize(capacity);
 }
 
-void formato2(std::string& text, std::size_t width, std::size_t capacity, Ajuste kind) {
+void formato2(std::string& text, std::size_t width, std::size_t capacity, Tipo kind) {
     if (width == 0) {
         text.clear();
         return;
     }
     cut(text, capacity);
     std::string_view source = text;
-    if (kind == Ajuste::alfa) source = trimLeft(source);
+    if (kind == Tipo::alfa) source = trimLeft(source);
     std::string filtered;
-    filter(filtered, kind == Ajuste::alfa ? alfaSet : numSet, source);
+    filter(filtered, kind == Tipo::alfa ? alfaSet : numSet, source);
     cut(filtered, capacity);
     cut(filtered, width);
     padInPlace(filtered, width, kind);
@@ -111,7 +111,7 @@ void appendLabel(std::string& out, std::string_view label, std::size_t labelWidt
 }
 
 void formatoLog(Sessao& s, std::string& field, std::size_t width, std::string_view label,
-                std::size_t labelWidth, Ajuste kind) {
+                std::size_t labelWidth, Tipo kind) {
     if (width == 0) {
         field.clear();
         return;
@@ -128,8 +128,8 @@ void formatoLog(Sessao& s, std::string& field, std::size_t width, std::string_vi
 // cannot be cut then): every character is written and kept or not by the count alone. An
 // alphanumeric field fills from the left and is padded with blanks; a numeric one fills from the
 // right, so that the zeros that pad it go in front. A longer text is filtered aside first.
-std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Ajuste kind) {
-    if (kind == Ajuste::alfa) {
+std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Tipo kind) {
+    if (kind == Tipo::alfa) {
         text = trimLeft(text);
         std::size_t n = 0;
         if (text.size() <= width) {
@@ -167,7 +167,7 @@ std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Aju
     return n;
 }
 
-std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t width, Ajuste kind) {
+std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t width, Tipo kind) {
     char buffer[maxShortText];
     const std::size_t passados = ajustaCampo(buffer, text, width, kind);
     field.assign(buffer, width);
@@ -219,33 +219,33 @@ std::string RemoveInvalid(std::string_view allowed, std::string_view text) {
 std::string AlfaStuff(std::string_view text, std::size_t width) {
     if (width == 0) return {};
     std::string out(text);
-    padInPlace(out, width, Ajuste::alfa);
+    padInPlace(out, width, Tipo::alfa);
     return out;
 }
 
 std::string NumStuff(std::string_view text, std::size_t width) {
     if (width == 0) return {};
     std::string out(text);
-    padInPlace(out, width, Ajuste::num);
+    padInPlace(out, width, Tipo::num);
     return out;
 }
 
 void FormatoAlfa2(std::string& text, std::size_t width, std::size_t capacity) {
-    formato2(text, width, capacity, Ajuste::alfa);
+    formato2(text, width, capacity, Tipo::alfa);
 }
 
 void FormatoNum2(std::string& text, std::size_t width, std::size_t capacity) {
-    formato2(text, width, capacity, Ajuste::num);
+    formato2(text, width, capacity, Tipo::num);
 }
 
 void FormatoAlfaLog(Sessao& s, std::string& field, std::size_t width, std::string_view label,
                     std::size_t labelWidth) {
-    formatoLog(s, field, width, label, labelWidth, Ajuste::alfa);
+    formatoLog(s, field, width, label, labelWidth, Tipo::alfa);
 }
 
 void FormatoNumLog(Sessao& s, std::string& field, std::size_t width, std::string_view label,
                    std::size_t labelWidth) {
-    formatoLog(s, field, width, label, labelWidth, Ajuste::num);
+    formatoLog(s, field, width, label, labelWidth, Tipo::num);
 }
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "format/text.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,13 +34,15 @@ void FormatoAlfa2(std::string& text, std::size_t width, std::size_t capacity = m
 void FormatoNum2(std::string& text, std::size_t width, std::size_t capacity = maxShortText);
 
 // How a field is fitted: alphanumeric (leading blanks and control characters removed, the
-// alphanumeric set, blank-padded on the right) or numeric (digits only, zero-padded on the left).
-enum class Ajuste { alfa, num };
+// alphanumeric set, blank-padded on the right), numeric (digits only, zero-padded on the left),
+// date (numeric, eight digits DDMMAAAA rearranged to AAAAMMDD), or a constant written into the
+// line as it stands, with no trace line.
+enum class Tipo : std::uint8_t { alfa, num, data, constante };
 
 // Fits a text to a field of exactly the width, written to out (width bytes); returns the length
 // of the filtered text before it was cut (more than the width when the field was cut).
-std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Ajuste kind);
-std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t width, Ajuste kind);
+std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Tipo kind);
+std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t width, Tipo kind);
 
 // The trace line of a field: a tab, the label padded with blanks to labelWidth, a tab, the text
 // before formatting, " -> " and the formatted text.

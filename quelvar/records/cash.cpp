@@ -34,9 +34,7 @@ void verifica60M(RegistroDe<C60M>& c) {
     c.falhaSe(
         c.inteiro(numeroContadorInicioDia) > c.inteiro(numeroContadorFinalDia), -3,
         "Contador de Ordem de Operação no Inicio do Dia deve ser Menor que o Contador de Fim de Dia"_cp);
-    c.periodo(dataEmissao, -4,
-              "Data de Emissão Inválida (AAAAMMDD) :: A Data está fora do período indicado no Registro10 :: "
-              "Data: "_cp);
+    c.periodo(dataEmissao, -4, "Data de Emissão Inválida (AAAAMMDD) :: "_cp);
     c.presenca10(-5);
     c.presenca11(-6);
 }
@@ -66,9 +64,7 @@ static_assert(numerados(campos60D) == numCampos<C60D>);
 // Subtypes A and D check only their emission date; the tax situation or rate is not validated.
 template <class F> void verifica60AD(RegistroDe<F>& c) {
     c.falhaSe(!IsSEFDate(c[F::dataEmissao]), -1, mensagem::dataEmissaoInvalida, F::dataEmissao);
-    c.periodo(F::dataEmissao, -2,
-              "Data de Emissão Inválida (AAAAMMDD) :: A Data está fora do período indicado no Registro10 :: "
-              "Data: "_cp);
+    c.periodo(F::dataEmissao, -2, "Data de Emissão Inválida (AAAAMMDD) :: "_cp);
     c.presenca10(-3);
     c.presenca11(-4);
 }
@@ -108,9 +104,7 @@ void verifica61(RegistroDe<C61>& c) {
         c.inteiro(numeroInicialOrdem) > c.inteiro(numeroFinalOrdem), -3,
         "Número de Ordem de Documento Fiscal de mesmo Modelo, Série e Subsérie no Inicio do Dia deve ser "
         "Maior que o Número de Fim de Dia"_cp);
-    c.periodo(dataEmissao, -4,
-              "Data de Emissão Inválida (AAAAMMDD) :: A Data está fora do período indicado no Registro10 :: "
-              "Data: "_cp);
+    c.periodo(dataEmissao, -4, "Data de Emissão Inválida (AAAAMMDD) :: "_cp);
     c.falhaSe(!Verifica_CFOP(c[cfop]), -5, mensagem::cfopInvalido, cfop);
     c.presenca10(-6);
     c.presenca11(-7);

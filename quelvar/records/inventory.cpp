@@ -64,9 +64,7 @@ void verifica74(RegistroDe<C74>& c) {
     c.falhaSe(posse == "3" && inscricaoPossuidorInvalida, -10,
               "Código de Posse das Mercadorias Inventariadas Inválido :: "
               "Inscrição Estadual do Possuidor deve ser preenchida, se Código de Posse igual a 3"_cp);
-    c.periodo(dataInventario, -11,
-              "Data de Inventário Inválida (AAAAMMDD) :: "
-              "A Data está fora do período indicado no Registro10 :: Data: "_cp);
+    c.periodo(dataInventario, -11, "Data de Inventário Inválida (AAAAMMDD) :: "_cp);
     c.falhaSe(!isBlank(c[ufPossuidor]) && !Verifica_UF(c[ufPossuidor]), -12,
               "Unidade da Federação do Possuidor Inválida :: "_cp, ufPossuidor);
     c.falhaSe(semPossuidor && !isBlank(c[ufPossuidor]), -13,
@@ -108,12 +106,8 @@ void verifica75(RegistroDe<C75>& c) {
     c.falhaSe(!IsSEFDate(c[dataFinal]), -2, "Data Final Inválida (AAAAMMDD) :: "_cp, dataFinal);
     c.falhaSe(c.valorData(dataFinal) < c.valorData(dataInicial), -3,
               "Data Final deve ser maior que Data Inicial"_cp);
-    c.periodo(dataInicial, -4,
-              "Data Inicial Inválida (AAAAMMDD) :: "
-              "A Data está fora do período indicado no Registro10 :: Data: "_cp);
-    c.periodo(dataFinal, -5,
-              "Data Final Inválida (AAAAMMDD) :: "
-              "A Data está fora do período indicado no Registro10 :: Data: "_cp);
+    c.periodo(dataInicial, -4, "Data Inicial Inválida (AAAAMMDD) :: "_cp);
+    c.periodo(dataFinal, -5, "Data Final Inválida (AAAAMMDD) :: "_cp);
     c.falhaSe(!Verifica_CST(c[cst]), -6, mensagem::cstInvalido, cst);
     c.presenca10(-7);
     c.presenca11(-8);

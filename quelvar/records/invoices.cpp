@@ -51,9 +51,7 @@ void verifica50(RegistroDe<C50>& c) {
     c.inscricaoEstadual(inscricaoEstadual, uf, -3, mensagem::inscricaoInvalida);
     c.falhaSe(!Verifica_UF(c[uf]), -4, mensagem::ufInvalida, uf);
     c.falhaSe(!Verifica_Modelo(c[modelo]), -5, mensagem::modeloInvalido, modelo);
-    c.periodo(dataEmissaoRecebimento, -7,
-              "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
-              "Registro10 :: Data: "_cp);
+    c.periodo(dataEmissaoRecebimento, -7, "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp);
     c.falhaSe(!Verifica_Emitente(c[emitente]), -8, "Emitente Inválido :: "_cp, emitente);
     c.falhaSe(!c.zerado(dataEmissaoDocumento) && !IsSEFDate(c[dataEmissaoDocumento]), -9,
               "Data de Emissão do Documento Inválida (AAAAMMDD) :: "_cp, dataEmissaoDocumento);
@@ -90,9 +88,7 @@ void verifica51(RegistroDe<C51>& c) {
     c.cnpjOuCpf(cnpjRemetente, -2, mensagem::cnpjOuCpfInvalido);
     c.inscricaoEstadual(inscricaoEstadual, uf, -3, mensagem::inscricaoInvalida);
     c.falhaSe(!Verifica_UF(c[uf]), -4, mensagem::ufInvalida, uf);
-    c.periodo(dataEmissaoRecebimento, -6,
-              "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
-              "Registro10 :: Data: "_cp);
+    c.periodo(dataEmissaoRecebimento, -6, "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp);
     c.falhaSe(!Verifica_CFOP(c[cfop]), -7, mensagem::cfopInvalido, cfop);
     c.presenca10(-8);
     c.presenca11(-9);
@@ -127,9 +123,7 @@ void verifica53(RegistroDe<C53>& c) {
     c.inscricaoEstadual(inscricaoEstadual, uf, -3, mensagem::inscricaoInvalida);
     c.falhaSe(!Verifica_UF(c[uf]), -4, mensagem::ufInvalida, uf);
     c.falhaSe(!Verifica_Modelo(c[modelo]), -5, mensagem::modeloInvalido, modelo);
-    c.periodo(dataEmissaoRecebimento, -7,
-              "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
-              "Registro10 :: Data: "_cp);
+    c.periodo(dataEmissaoRecebimento, -7, "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp);
     c.falhaSe(!Verifica_Emitente(c[emitente]), -8, "Emitente Inválido :: "_cp, emitente);
     c.falhaSe(!Verifica_CFOP(c[cfop]), -9, mensagem::cfopInvalido, cfop);
     c.presenca10(-10);

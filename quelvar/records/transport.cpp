@@ -42,9 +42,7 @@ void verifica70(RegistroDe<C70>& c) {
     c.falhaSe(!Verifica_UF(c[uf]), -4, mensagem::ufInvalida, uf);
     c.falhaSe(!Verifica_Modelo(c[modelo]), -5, mensagem::modeloInvalido, modelo);
     c.falhaSe(!Verifica_CIF_FOB(c[cifFob]), -6, "Modalidade do Frete (CIF/FOB) Inválida :: "_cp, cifFob);
-    c.periodo(dataEmissaoUtilizacao, -8,
-              "Data de Emissão/Utilização Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
-              "Registro10 :: Data: "_cp);
+    c.periodo(dataEmissaoUtilizacao, -8, "Data de Emissão/Utilização Inválida (AAAAMMDD) :: "_cp);
     c.falhaSe(!c.zerado(dataOperacao) && !IsSEFDate(c[dataOperacao]), -9,
               "Data de Emissão do Documento Inválida (AAAAMMDD) :: "_cp, dataOperacao);
     c.falhaSe(!Verifica_CFOP(c[cfop]), -10, mensagem::cfopInvalido, cfop);
@@ -97,12 +95,8 @@ void verifica71(RegistroDe<C71>& c) {
     c.falhaSe(!Verifica_Modelo(c[modelo]), -11, mensagem::modeloInvalido, modelo);
     c.falhaSe(!Verifica_Modelo(c[modeloConhecimento]), -12, "Código de Modelo do Conhecimento :: "_cp,
               modeloConhecimento);
-    c.periodo(dataEmissaoConhecimento, -13,
-              "Data de Emissão/Conhecimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
-              "Registro10 :: Data: "_cp);
-    c.periodo(dataEmissaoNotaFiscal, -14,
-              "Data de Emissão da Nota Fiscal Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
-              "Registro10 :: Data: "_cp);
+    c.periodo(dataEmissaoConhecimento, -13, "Data de Emissão/Conhecimento Inválida (AAAAMMDD) :: "_cp);
+    c.periodo(dataEmissaoNotaFiscal, -14, "Data de Emissão da Nota Fiscal Inválida (AAAAMMDD) :: "_cp);
     c.presenca10(-15);
     c.presenca11(-16);
 }
@@ -153,9 +147,7 @@ void verifica76(RegistroDe<C76>& c) {
               ufRemetente);
     c.falhaSe(!Verifica_Modelo(c[modelo]), -5, mensagem::modeloInvalido, modelo);
     c.falhaSe(c.zerado(numero), -6, "Número da Nota Fiscal Inválido :: "_cp, numero);
-    c.periodo(dataEmissaoRecebimento, -8,
-              "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do período indicado no "
-              "Registro10 :: Data: "_cp);
+    c.periodo(dataEmissaoRecebimento, -8, "Data de Emissão/Recebimento Inválida (AAAAMMDD) :: "_cp);
     c.falhaSe(!Verifica_CFOP(c[cfop]), -9, mensagem::cfopInvalido, cfop);
     c.falhaSe(!c.zerado(dataInicialPrestacaoServicos) && !IsSEFDate(c[dataInicialPrestacaoServicos]), -10,
               "Data Inicial da Prestação do Serviço Inválida (AAAAMMDD) :: "_cp,

@@ -52,6 +52,7 @@ void Registro::periodo(int parametro, int numero, std::string_view descricao) {
     const double v = valorData(parametro);
     if (v >= sessao_.DataInicial && v <= sessao_.DataFinal) return;
     std::string& m = novaMensagem(numero, descricao);
+    m.append("A Data está fora do período indicado no Registro10 :: Data: "_cp);
     m.append((*this)[parametro]);
     m.append(" Período: "_cp);
     m.append(sessao_.TextoPeriodo);
@@ -211,12 +212,11 @@ std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::st
         if (c.largura == 0) continue;
         // A date is fitted as eight digits in the host's order, kept for the trace, then
         // rearranged to AAAAMMDD.
-        const std::size_t passados =
-            ajustaCampo(onde, antes, c.largura, c.tipo == Tipo::alfa ? Ajuste::alfa : Ajuste::num);
+        const std::size_t passados = ajustaCampo(onde, antes, c.largura, c.tipo);
         if (passados > c.largura) observacaoCorte(s, c.rotulo, larguraRotulo(l, c), c.largura, passados);
         if (c.tipo == Tipo::data) {
             std::memcpy(area.tracados[i].data(), onde, 8);
-            ddmmaaaaToSEFDate8(onde);
+            ddmmaaaaToSEFDate(onde, 8);
         }
     }
 

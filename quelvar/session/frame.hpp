@@ -3,6 +3,7 @@
 // count, then write the line or the error block.
 #pragma once
 
+#include "format/fields.hpp"
 #include "format/text.hpp"
 #include "session/session.hpp"
 
@@ -16,10 +17,6 @@
 namespace qv {
 
 using namespace qv::literals;
-
-// How a field is fitted: alphanumeric, numeric, date (DD/MM/AAAA to AAAAMMDD, width 8), or a
-// constant written into the line as it stands, with no trace line.
-enum class Tipo : std::uint8_t { alfa, num, data, constante };
 
 // Where a field's text comes from.
 enum class Origem : std::uint8_t {
@@ -182,7 +179,9 @@ class Registro {
                            std::initializer_list<std::string_view> isentos = {"ISENTO"}) {
         falhaSe(inscricaoInvalida((*this)[ie], (*this)[uf], isentos), numero, descricao, ie);
     }
-    // The period rule: the date lies before DataInicial or after DataFinal.
+    // The period rule: the date lies before DataInicial or after DataFinal. The message is the
+    // description of the invalid date ("Data Final Inválida (AAAAMMDD) :: "), then "A Data está
+    // fora do período indicado no Registro10 :: Data: ", the date and the period.
     void periodo(int parametro, int numero, std::string_view descricao);
     // The presence rule for record 10 (11): no record 10 (11) has been written.
     void presenca10(int numero);

@@ -133,8 +133,6 @@ class ListaCodigos {
         return false;
     }
 
-    Comparacao tipo() const { return tipo_; }
-
   private:
     explicit constexpr ListaCodigos(Comparacao t)
         : tipo_(t) {}
