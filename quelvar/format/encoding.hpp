@@ -112,10 +112,32 @@ template <Utf8Literal S> inline constexpr auto cp1252Storage = toCp1252<S>();
 
 } // namespace detail
 
+// A fixed text of the library: the Windows-1252 bytes of a "..."_cp literal, in static storage.
+// Only the literal makes one, so a parameter of this type (a trace label, the description of a
+// message) does not compile with a plain literal, whose bytes would be the source's UTF-8.
+class TextoFixo {
+  public:
+    constexpr std::string_view view() const { return texto_; }
+    constexpr operator std::string_view() const { return texto_; }
+    constexpr std::size_t size() const { return texto_.size(); }
+    constexpr bool empty() const { return texto_.empty(); }
+    friend constexpr bool operator==(TextoFixo a, std::string_view b) { return a.texto_ == b; }
+
+  private:
+    constexpr explicit TextoFixo(std::string_view texto)
+        : texto_(texto) {}
+    template <detail::Utf8Literal S> friend constexpr TextoFixo fixo();
+    std::string_view texto_;
+};
+
+template <detail::Utf8Literal S> constexpr TextoFixo fixo() {
+    return TextoFixo({detail::cp1252Storage<S>.data, detail::cp1252Storage<S>.size});
+}
+
 inline namespace literals {
-// "Função"_cp: the Windows-1252 bytes of a UTF-8 source literal, as a view of static storage.
-template <detail::Utf8Literal S> constexpr std::string_view operator""_cp() {
-    return {detail::cp1252Storage<S>.data, detail::cp1252Storage<S>.size};
+// "Função"_cp: the Windows-1252 bytes of a UTF-8 source literal, as a fixed text.
+template <detail::Utf8Literal S> constexpr TextoFixo operator""_cp() {
+    return fixo<S>();
 }
 } // namespace literals
 

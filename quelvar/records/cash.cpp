@@ -87,7 +87,7 @@ constexpr Campo campos61[] = {
     num("Isenta:"_cp, 13),
     num("Valor que Não Confira Débito ou Crédito do ICMS/Total:"_cp, 13),
     num("Alíquota:"_cp, 4),
-    brancos(1, "Branco:"),
+    brancos(1, "Branco:"_cp),
     alfa("Código de Lançamento Associado à Operação:"_cp, 12),
     num("CFOP:"_cp, 4),
     num("Observação:"_cp, 5),

@@ -10,15 +10,15 @@ namespace {
 // qualification is in the detail's list; a CFOP left empty ("0000") is not checked, a filled one
 // must be in the table, whatever the qualification.
 template <class F>
-void verificaLinha(RegistroDe<F>& c, const ListaCodigos& qualificacoes, std::string_view erroQualificacao,
-                   std::string_view erroCFOP) {
+void verificaLinha(RegistroDe<F>& c, const ListaCodigos& qualificacoes, TextoFixo erroQualificacao,
+                   TextoFixo erroCFOP) {
     c.falhaSe(!qualificacoes(c[F::qualificacao]), -1, erroQualificacao, F::qualificacao);
     c.falhaSe(c[F::cfop] != "0000" && !Verifica_CFOP(c[F::cfop]), -2, erroCFOP, F::cfop);
     c.presenca10(-3);
     c.presenca11(-4);
 }
 
-constexpr std::string_view qualificacaoEntradas = "Código da Qualificacao Inválido :: "_cp;
+constexpr TextoFixo qualificacaoEntradas = "Código da Qualificacao Inválido :: "_cp;
 
 // The totals (detail 10) and the assessments (subtype 85) check only that records 10 and 11 were
 // written (apenasPresenca); their amounts are written as passed, never recomputed nor compared.

@@ -19,7 +19,7 @@ std::string_view Registro::recebido(int n) const {
     return area_.antes[i];
 }
 
-std::string& Registro::novaMensagem(int numero, std::string_view descricao) {
+std::string& Registro::novaMensagem(int numero, TextoFixo descricao) {
     std::string& m = sessao_.ListaErros.nova();
     m.append(std::to_string(numero));
     if (m.size() < 5) m.append(5 - m.size(), ' ');
@@ -27,11 +27,11 @@ std::string& Registro::novaMensagem(int numero, std::string_view descricao) {
     return m;
 }
 
-void Registro::erro(int numero, std::string_view descricao) {
+void Registro::erro(int numero, TextoFixo descricao) {
     novaMensagem(numero, descricao);
 }
 
-void Registro::erro(int numero, std::string_view descricao, int parametro) {
+void Registro::erro(int numero, TextoFixo descricao, int parametro) {
     novaMensagem(numero, descricao).append((*this)[parametro]);
 }
 
@@ -48,7 +48,7 @@ bool Registro::inscricaoInvalida(std::string_view ie, std::string_view uf,
     return true;
 }
 
-void Registro::periodo(int parametro, int numero, std::string_view descricao) {
+void Registro::periodo(int parametro, int numero, TextoFixo descricao) {
     const double v = valorData(parametro);
     if (v >= sessao_.DataInicial && v <= sessao_.DataFinal) return;
     std::string& m = novaMensagem(numero, descricao);
@@ -71,7 +71,7 @@ void apenasPresenca(Registro& c) {
     c.presenca11(-2);
 }
 
-bool Registro::situacao(int parametro, int numero, std::string_view descricao) {
+bool Registro::situacao(int parametro, int numero, TextoFixo descricao) {
     const std::string_view s = (*this)[parametro];
     if (!Verifica_Situacao(s)) {
         erro(numero, descricao, parametro);

@@ -51,21 +51,21 @@ struct Campo {
     constexpr bool numerado() const { return ehParametro(); }
 };
 
-constexpr Campo alfa(std::string_view rotulo, std::uint8_t largura) {
+constexpr Campo alfa(TextoFixo rotulo, std::uint8_t largura) {
     return {rotulo, Tipo::alfa, largura};
 }
-constexpr Campo num(std::string_view rotulo, std::uint8_t largura) {
+constexpr Campo num(TextoFixo rotulo, std::uint8_t largura) {
     return {rotulo, Tipo::num, largura};
 }
-constexpr Campo data(std::string_view rotulo) {
+constexpr Campo data(TextoFixo rotulo) {
     return {rotulo, Tipo::data, 8};
 }
 // A filler of blanks, traced under "Brancos:" unless another label is given.
-constexpr Campo brancos(std::uint8_t largura, std::string_view rotulo = "Brancos:") {
+constexpr Campo brancos(std::uint8_t largura, TextoFixo rotulo = "Brancos:"_cp) {
     return {rotulo, Tipo::alfa, largura, Origem::vazio};
 }
 // A numeric filler of zeros, traced under "Zero:".
-constexpr Campo zeros(std::uint8_t largura, std::string_view rotulo = "Zero:") {
+constexpr Campo zeros(std::uint8_t largura, TextoFixo rotulo = "Zero:"_cp) {
     return {rotulo, Tipo::num, largura, Origem::vazio};
 }
 // The previous field formatted once more under its own trace line: the line carries it twice.
@@ -156,39 +156,39 @@ class Registro {
 
     // Message conventions: the number ("-5") padded with blanks to five characters, then the
     // description; with a parameter, followed by its formatted value.
-    void erro(int numero, std::string_view descricao);
-    void erro(int numero, std::string_view descricao, int parametro);
-    void falhaSe(bool falhou, int numero, std::string_view descricao) {
+    void erro(int numero, TextoFixo descricao);
+    void erro(int numero, TextoFixo descricao, int parametro);
+    void falhaSe(bool falhou, int numero, TextoFixo descricao) {
         if (falhou) erro(numero, descricao);
     }
-    void falhaSe(bool falhou, int numero, std::string_view descricao, int parametro) {
+    void falhaSe(bool falhou, int numero, TextoFixo descricao, int parametro) {
         if (falhou) erro(numero, descricao, parametro);
     }
 
     // The CNPJ-or-CPF rule: the formatted identifier fails Verifica_CNPJ and the received one
     // fails Verifica_CPF. Every such identifier is reported, also one without any zero digit.
     bool identificadorInvalido(int parametro) const;
-    void cnpjOuCpf(int parametro, int numero, std::string_view descricao) {
+    void cnpjOuCpf(int parametro, int numero, TextoFixo descricao) {
         falhaSe(identificadorInvalido(parametro), numero, descricao, parametro);
     }
     // The state-registration rule: Verifica_InscEst fails and the trimmed inscription is none of
     // the exempt texts.
     bool inscricaoInvalida(std::string_view ie, std::string_view uf,
                            std::initializer_list<std::string_view> isentos = {"ISENTO"}) const;
-    void inscricaoEstadual(int ie, int uf, int numero, std::string_view descricao,
+    void inscricaoEstadual(int ie, int uf, int numero, TextoFixo descricao,
                            std::initializer_list<std::string_view> isentos = {"ISENTO"}) {
         falhaSe(inscricaoInvalida((*this)[ie], (*this)[uf], isentos), numero, descricao, ie);
     }
     // The period rule: the date lies before DataInicial or after DataFinal. The message is the
     // description of the invalid date ("Data Final Inválida (AAAAMMDD) :: "), then "A Data está
     // fora do período indicado no Registro10 :: Data: ", the date and the period.
-    void periodo(int parametro, int numero, std::string_view descricao);
+    void periodo(int parametro, int numero, TextoFixo descricao);
     // The presence rule for record 10 (11): no record 10 (11) has been written.
     void presenca10(int numero);
     void presenca11(int numero);
     // The situation gate of records 50, 51, 53, 70 and 76: reports an invalid situation; true
     // when the checks that follow run, which is for the situations "N" and "E" only.
-    bool situacao(int parametro, int numero, std::string_view descricao);
+    bool situacao(int parametro, int numero, TextoFixo descricao);
 
     // The formatted field holds only zeros (an empty numeric field or date).
     bool zerado(int parametro) const;
@@ -208,7 +208,7 @@ class Registro {
         return area_.posicao[static_cast<std::size_t>(parametro)];
     }
     [[noreturn]] static void semParametro();
-    std::string& novaMensagem(int numero, std::string_view descricao);
+    std::string& novaMensagem(int numero, TextoFixo descricao);
     Sessao& sessao_;
     const Layout& layout_;
     AreaTrabalho& area_;
@@ -237,30 +237,26 @@ template <class F> class RegistroDe {
     std::string_view operator[](F f) const { return r_[n(f)]; }
     std::string_view recebido(F f) const { return r_.recebido(n(f)); }
 
-    void erro(int numero, std::string_view descricao) { r_.erro(numero, descricao); }
-    void erro(int numero, std::string_view descricao, F f) { r_.erro(numero, descricao, n(f)); }
-    void falhaSe(bool falhou, int numero, std::string_view descricao) {
-        r_.falhaSe(falhou, numero, descricao);
-    }
-    void falhaSe(bool falhou, int numero, std::string_view descricao, F f) {
+    void erro(int numero, TextoFixo descricao) { r_.erro(numero, descricao); }
+    void erro(int numero, TextoFixo descricao, F f) { r_.erro(numero, descricao, n(f)); }
+    void falhaSe(bool falhou, int numero, TextoFixo descricao) { r_.falhaSe(falhou, numero, descricao); }
+    void falhaSe(bool falhou, int numero, TextoFixo descricao, F f) {
         r_.falhaSe(falhou, numero, descricao, n(f));
     }
     bool identificadorInvalido(F f) const { return r_.identificadorInvalido(n(f)); }
-    void cnpjOuCpf(F f, int numero, std::string_view descricao) { r_.cnpjOuCpf(n(f), numero, descricao); }
+    void cnpjOuCpf(F f, int numero, TextoFixo descricao) { r_.cnpjOuCpf(n(f), numero, descricao); }
     bool inscricaoInvalida(std::string_view ie, std::string_view uf,
                            std::initializer_list<std::string_view> isentos = {"ISENTO"}) const {
         return r_.inscricaoInvalida(ie, uf, isentos);
     }
-    void inscricaoEstadual(F ie, F uf, int numero, std::string_view descricao,
+    void inscricaoEstadual(F ie, F uf, int numero, TextoFixo descricao,
                            std::initializer_list<std::string_view> isentos = {"ISENTO"}) {
         r_.inscricaoEstadual(n(ie), n(uf), numero, descricao, isentos);
     }
-    void periodo(F f, int numero, std::string_view descricao) { r_.periodo(n(f), numero, descricao); }
+    void periodo(F f, int numero, TextoFixo descricao) { r_.periodo(n(f), numero, descricao); }
     void presenca10(int numero) { r_.presenca10(numero); }
     void presenca11(int numero) { r_.presenca11(numero); }
-    bool situacao(F f, int numero, std::string_view descricao) {
-        return r_.situacao(n(f), numero, descricao);
-    }
+    bool situacao(F f, int numero, TextoFixo descricao) { return r_.situacao(n(f), numero, descricao); }
     bool zerado(F f) const { return r_.zerado(n(f)); }
     double valorData(F f) const { return r_.valorData(n(f)); }
     std::int32_t inteiro(F f) const { return r_.inteiro(n(f)); }

@@ -31,6 +31,26 @@ const std::map<std::string_view, std::size_t> layoutLength = {
     {"Registro88_S85_D30", 93},  {"Registro88_S89_D00", 193},
 };
 
+// Labels and message descriptions are fixed texts: only a "..."_cp literal is accepted, so that a
+// forgotten _cp (whose bytes would be the source's UTF-8) does not compile.
+template <class T> constexpr bool labelOf = requires(T t) {
+    qv::num(t, 3);
+};
+template <class T> constexpr bool descriptionOf = requires(qv::Registro& r, T t) {
+    r.erro(-1, t);
+};
+static_assert(labelOf<qv::TextoFixo> && descriptionOf<qv::TextoFixo>);
+static_assert(!labelOf<const char*> && !labelOf<std::string_view> && !labelOf<std::string>);
+static_assert(!descriptionOf<const char*> && !descriptionOf<std::string_view>);
+
+// The fields of a record by name: a name of another record does not name a field of this one.
+template <class F, class N> constexpr bool namesFieldOf = requires(qv::RegistroDe<F>& r, N n) {
+    r[n];
+};
+static_assert(namesFieldOf<qv::C54, qv::C54> && !namesFieldOf<qv::C54, qv::C50> &&
+              !namesFieldOf<qv::C54, int>);
+static_assert(qv::numCampos<qv::C54> == 20 && static_cast<int>(qv::C54::cfop) == 5);
+
 } // namespace
 
 TEST(RecordDeclarations, EveryLineHasTheLengthOfItsLayoutAndEveryExportItsFields) {
