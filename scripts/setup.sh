@@ -15,6 +15,7 @@ packages=(
   locales clang-format
   fp-compiler mono-mcs mono-runtime python3 python3-pytest python3-venv
   dpkg-dev file # cpack: the dependencies of the Debian package (dpkg-shlibdeps)
+  valgrind # bench/callgrind.sh: the instructions of a record call
 )
 
 SUDO=""
