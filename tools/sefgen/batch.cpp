@@ -4,56 +4,71 @@
 
 namespace sefgen {
 
-std::optional<std::vector<std::string>> splitLine(std::string_view line) {
+BatchLine::Kind BatchLine::read(std::string_view line, Encoding encoding) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const auto first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] == '#') return std::nullopt;
-    std::vector<std::string> parts(1);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '|' || line[i + 1] == '\\')) {
-            parts.back().push_back(line[++i]);
-        } else if (c == '|') {
-            parts.emplace_back();
-        } else {
-            parts.back().push_back(c);
-        }
-    }
-    return parts;
-}
+    if (first == std::string_view::npos || line[first] == '#') return Kind::none;
 
-ParsedLine parseLine(std::string_view line, std::size_t number, Encoding encoding) {
-    ParsedLine out;
-    auto parts = splitLine(line);
-    if (!parts) return out;
-    BatchLine call;
-    call.number = number;
-    const std::string_view name = (*parts)[0];
-    const auto a = name.find_first_not_of(" \t");
-    const auto b = name.find_last_not_of(" \t");
-    call.name = std::string(name.substr(a, b - a + 1));
-    for (std::size_t i = 1; i < parts->size(); ++i) {
-        std::string& field = (*parts)[i];
-        if (encoding == Encoding::utf8) {
-            std::size_t at = 0;
-            auto converted = qv::utf8ToCp1252(field, &at);
-            if (!converted) {
-                out.error = BatchError{number, "campo " + std::to_string(i) + ": o caractere na posição " +
-                                                   std::to_string(at + 1) +
-                                                   " não tem forma em Windows-1252 (ou o texto não é UTF-8)"};
-                return out;
+    const std::size_t size = line.size();
+    std::size_t i = 0;
+    // The next byte of the current part, with the escapes undone; false at a separator or the end.
+    auto next = [&](unsigned char& c, bool& escaped) {
+        if (i == size || line[i] == '|') return false;
+        escaped = line[i] == '\\' && i + 1 < size && (line[i + 1] == '|' || line[i + 1] == '\\');
+        if (escaped) ++i;
+        c = static_cast<unsigned char>(line[i++]);
+        return true;
+    };
+
+    name_.clear();
+    unsigned char c = 0;
+    bool escaped = false;
+    while (next(c, escaped))
+        name_.push_back(static_cast<char>(c));
+    const auto a = name_.find_first_not_of(" \t");
+    const auto b = name_.find_last_not_of(" \t");
+    name_ = a == std::string::npos ? std::string() : name_.substr(a, b - a + 1);
+
+    count_ = 0;
+    while (i < size) {
+        ++i; // the separator
+        std::array<unsigned char, 256>& text = count_ < maxRecordFields ? fields_[count_] : overflow_;
+        ++count_;
+        std::size_t length = 0; // in characters of Windows-1252
+        std::size_t at = 0;     // bytes of the field read so far, escapes undone
+        auto put = [&](unsigned char byte) {
+            if (length < 255) text[1 + length] = byte;
+            ++length;
+        };
+        while (i < size && line[i] != '|') {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            if (encoding == Encoding::cp1252 || byte < 0x80) {
+                next(c, escaped);
+                put(c);
+                ++at;
+                continue;
             }
-            field = std::move(*converted);
+            // A UTF-8 sequence: its continuation bytes are never a separator or an escape, so it is
+            // decoded in the line as it stands.
+            const std::size_t start = i;
+            const auto cp = qv::decodeUtf8(line, i);
+            const auto cp1252 = cp ? qv::cp1252FromCodePoint(*cp) : std::nullopt;
+            if (!cp1252) {
+                error_ = "campo " + std::to_string(count_) + ": o caractere na posição " +
+                         std::to_string(at + 1) + " não tem forma em Windows-1252 (ou o texto não é UTF-8)";
+                return Kind::error;
+            }
+            put(*cp1252);
+            at += i - start;
         }
-        if (field.size() > 255) {
-            out.error = BatchError{number, "campo " + std::to_string(i) + " tem " +
-                                               std::to_string(field.size()) + " caracteres; o máximo é 255"};
-            return out;
+        if (length > 255) {
+            error_ = "campo " + std::to_string(count_) + " tem " + std::to_string(length) +
+                     " caracteres; o máximo é 255";
+            return Kind::error;
         }
-        call.fields.push_back(std::move(field));
+        text[0] = static_cast<unsigned char>(length);
     }
-    out.call = std::move(call);
-    return out;
+    return Kind::call;
 }
 
 } // namespace sefgen

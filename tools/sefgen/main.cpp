@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
         "com o arquivo e o número da linha e não é chamada.\n"
         "Saída: 0 quando todas as linhas foram aceitas; 1 quando um registro foi rejeitado ou\n"
         "uma linha tinha erro; 2 para erro de uso ou lote ilegível.");
-    runCmd->add_option("LOTE", runOptions.batch, "O arquivo de lote")->required();
+    runCmd->add_option("LOTE", runOptions.batch, "O arquivo de lote; \"-\" lê o lote da entrada padrão")
+        ->required();
     runCmd->add_option("--sef", runOptions.sef, "Arquivo SEF")->capture_default_str();
     runCmd->add_option("--erro", runOptions.erro, "Relatório de erros")->capture_default_str();
     runCmd->add_option("--log", runOptions.log, "Log de estatísticas")->capture_default_str();
