@@ -2,7 +2,26 @@
 
 #include "format/encoding.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace sefgen {
+
+namespace {
+
+// The bytes that end a run of bytes standing for themselves: the separator, the backslash and, in
+// UTF-8, the bytes of a multi-byte sequence.
+constexpr std::array<bool, 256> stopBytes(bool utf8) {
+    std::array<bool, 256> stops{};
+    stops['|'] = stops['\\'] = true;
+    for (std::size_t b = 0x80; b < 256; ++b)
+        stops[b] = utf8;
+    return stops;
+}
+constexpr auto stopsUtf8 = stopBytes(true);
+constexpr auto stopsCp1252 = stopBytes(false);
+
+} // namespace
 
 BatchLine::Kind BatchLine::read(std::string_view line, Encoding encoding) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -11,24 +30,21 @@ BatchLine::Kind BatchLine::read(std::string_view line, Encoding encoding) {
 
     const std::size_t size = line.size();
     std::size_t i = 0;
-    // The next byte of the current part, with the escapes undone; false at a separator or the end.
-    auto next = [&](unsigned char& c, bool& escaped) {
-        if (i == size || line[i] == '|') return false;
-        escaped = line[i] == '\\' && i + 1 < size && (line[i + 1] == '|' || line[i + 1] == '\\');
-        if (escaped) ++i;
-        c = static_cast<unsigned char>(line[i++]);
-        return true;
+    // An escape: "\|" stands for a bar and "\\" for a backslash; any other backslash is itself.
+    auto escape = [&] {
+        return line[i] == '\\' && i + 1 < size && (line[i + 1] == '|' || line[i + 1] == '\\');
     };
 
     name_.clear();
-    unsigned char c = 0;
-    bool escaped = false;
-    while (next(c, escaped))
-        name_.push_back(static_cast<char>(c));
-    const auto a = name_.find_first_not_of(" \t");
+    for (; i < size && line[i] != '|'; ++i) {
+        if (escape()) ++i;
+        name_.push_back(line[i]);
+    }
     const auto b = name_.find_last_not_of(" \t");
-    name_ = a == std::string::npos ? std::string() : name_.substr(a, b - a + 1);
+    name_.erase(b == std::string::npos ? 0 : b + 1);
+    name_.erase(0, std::min(name_.size(), name_.find_first_not_of(" \t")));
 
+    const auto& stops = encoding == Encoding::utf8 ? stopsUtf8 : stopsCp1252;
     count_ = 0;
     while (i < size) {
         ++i; // the separator
@@ -36,16 +52,24 @@ BatchLine::Kind BatchLine::read(std::string_view line, Encoding encoding) {
         ++count_;
         std::size_t length = 0; // in characters of Windows-1252
         std::size_t at = 0;     // bytes of the field read so far, escapes undone
-        auto put = [&](unsigned char byte) {
-            if (length < 255) text[1 + length] = byte;
-            ++length;
+        auto put = [&](const char* from, std::size_t n) {
+            if (length < 255) std::memcpy(text.data() + 1 + length, from, std::min(n, 255 - length));
+            length += n;
         };
-        while (i < size && line[i] != '|') {
-            const auto byte = static_cast<unsigned char>(line[i]);
-            if (encoding == Encoding::cp1252 || byte < 0x80) {
-                next(c, escaped);
-                put(c);
+        while (i < size) {
+            // A run of bytes that stand for themselves, copied at once.
+            std::size_t j = i;
+            while (j < size && !stops[static_cast<unsigned char>(line[j])])
+                ++j;
+            put(line.data() + i, j - i);
+            at += j - i;
+            i = j;
+            if (i == size || line[i] == '|') break;
+            if (line[i] == '\\') {
+                if (escape()) ++i;
+                put(line.data() + i, 1);
                 ++at;
+                ++i;
                 continue;
             }
             // A UTF-8 sequence: its continuation bytes are never a separator or an escape, so it is
@@ -58,7 +82,8 @@ BatchLine::Kind BatchLine::read(std::string_view line, Encoding encoding) {
                          std::to_string(at + 1) + " não tem forma em Windows-1252 (ou o texto não é UTF-8)";
                 return Kind::error;
             }
-            put(*cp1252);
+            const char converted = static_cast<char>(*cp1252);
+            put(&converted, 1);
             at += i - start;
         }
         if (length > 255) {
