@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures `sefgen run` on long batches: the peak memory for 10 thousand and for 1 million record
-# lines (the batch is read line by line, so the two must stay within 10 % of each other) and, with
+# lines (the batch is read line by line, so the two must stay within 10 % of each other; the same
+# for `sefgen check` on the SEF files written) and, with
 # --callgrind, the instructions per batch line of the host beside those of the library's record
 # call (valgrind's callgrind, on 10 thousand lines).
 #   scripts/measure-run.sh [--callgrind]      after a build into build/
@@ -20,17 +21,20 @@ batch() { # batch FILE ITEMS: records 10 and 11, ITEMS record 54 lines, record 9
   } >"$1"
 }
 
-peak() { # peak ITEMS: the peak resident memory of the run, in kB
+peak() { # peak ITEMS: the peak resident memory of the run, in kB; then that of sefgen check on
+  # the SEF file it wrote
   batch "$work/lote$1.txt" "$1"
   (cd "$work" && /usr/bin/time -f %M -o "$work/peak" "$sefgen" run "lote$1.txt" >/dev/null)
-  cat "$work/peak"
+  (cd "$work" && /usr/bin/time -f %M -o "$work/peak-check" "$sefgen" check SEF.txt >/dev/null)
+  echo "$(cat "$work/peak") $(cat "$work/peak-check")"
 }
 
-small=$(peak 10000)
-large=$(peak 1000000)
-echo "peak memory: $small kB for 10,000 lines, $large kB for 1,000,000 lines"
-if [ "$large" -gt $((small * 11 / 10)) ]; then
-  echo "measure-run: the peak grows with the batch" >&2
+read -r small smallCheck <<<"$(peak 10000)"
+read -r large largeCheck <<<"$(peak 1000000)"
+echo "peak memory of sefgen run:   $small kB for 10,000 lines, $large kB for 1,000,000 lines"
+echo "peak memory of sefgen check: $smallCheck kB for 10,003 lines, $largeCheck kB for 1,000,003 lines"
+if [ "$large" -gt $((small * 11 / 10)) ] || [ "$largeCheck" -gt $((smallCheck * 11 / 10)) ]; then
+  echo "measure-run: the peak grows with the number of lines" >&2
   exit 1
 fi
 

@@ -498,7 +498,7 @@ void Checker::resumo() {
         out += "},\"unknown\":" + std::to_string(desconhecidas_) +
                ",\"findings\":" + std::to_string(achados_) + "}}\n";
     } else {
-        out = "\n" + file_ + ": " + std::to_string(numero_) + " linha(s) lida(s)\n";
+        out = "\n" + std::to_string(numero_) + " linha(s) lida(s) de " + file_ + "\n";
         out += "Registro     linhas\n";
         char row[64];
         for (std::size_t i = 0; i < qv::numEstatisticas; ++i) {

@@ -17,6 +17,8 @@ namespace sefgen {
 
 namespace {
 
+using namespace qv::literals;
+
 bool contains(std::string_view text, std::initializer_list<std::string_view> words) {
     for (const std::string_view w : words)
         if (text.find(w) != std::string_view::npos) return true;
@@ -109,7 +111,7 @@ void mostraLinha(std::string& out, std::size_t numero, std::string_view texto) {
     if (texto.size() != esperado)
         out += "  (a linha tem " + std::to_string(texto.size()) + " caracteres; a do registro tem " +
                std::to_string(esperado) + ")\n";
-    if (l.sequenciado()) linhaCampo(out, "Número da linha:", largura, texto.substr(2, 9), "");
+    if (l.sequenciado()) linhaCampo(out, "Número da linha:"_cp, largura, texto.substr(2, 9), "");
     std::size_t lugar = qv::inicioCampos(l);
     for (const qv::Campo& c : l.campos) {
         if (lugar >= texto.size()) break;
