@@ -182,6 +182,22 @@ TEST_F(SefgenCheck, EveryPlantedFaultIsNamed) {
           ":1: REGISTRO 10: campo \"Nome Contribuinte:\" (coluna 31): caractere que um campo alfanumérico "
           "não "
           "admite, ou brancos à esquerda"}},
+        {"a byte outside Windows-1252 in a field whose label is not ASCII",
+         [&](Lines& l) {
+             l[0][65] = '\x81';
+             return whole(l);
+         },
+         {":1: coluna 66: byte 0x81 fora dos caracteres imprimíveis do Windows-1252",
+          ":1: REGISTRO 10: campo \"Município:\" (coluna 66): caractere que um campo alfanumérico não "
+          "admite, "
+          "ou brancos à esquerda"}},
+        {"a record 88 line number that is not digits",
+         [&](Lines& l) {
+             l[24][10] = '\xE9';
+             return whole(l);
+         },
+         {":25: REGISTRO 88 SUBTIPO: 10 DETALHE: 00: número da linha do registro 88: \"00000000é\"; esperado "
+          "000000001 (consecutivos desde 000000001)"}},
         {"a record 88 line numbered 9 instead of 6 (the sixth record 88 call of the sample: "
          "Registro88_S10_D40)",
          [&](Lines& l) {
@@ -341,6 +357,16 @@ TEST_F(SefgenCheck, MostraShowsEachFieldLabelled) {
     EXPECT_TRUE(hasRow(r90.out, "Total do registro 88:", "8800000040", "40")) << r90.out;
     EXPECT_TRUE(hasRow(r90.out, "Total geral:", "9900000065", "65")) << r90.out;
     EXPECT_TRUE(hasRow(r90.out, "Linhas do registro 90:", "2")) << r90.out;
+
+    // A line cut short shows the fields it has, the last one as far as it goes.
+    Lines cut = crlfLines(janeiro);
+    cut[7].resize(64);
+    const std::string cutPath = file("cortada.txt", joinCrlf(cut));
+    const Result rc = sefgen({"mostra", cutPath, "--linha", "8"});
+    EXPECT_EQ(rc.status, 0) << rc.err;
+    EXPECT_NE(rc.out.find("(a linha tem 64 caracteres; a do registro tem 154)"), std::string::npos) << rc.out;
+    EXPECT_TRUE(hasRow(rc.out, "Quantidade:", "00000006000", "6,000")) << rc.out;
+    EXPECT_TRUE(hasRow(rc.out, "Valor do Produto:", "00", "0,00")) << rc.out;
 
     // A line the file does not have; a file that cannot be read.
     EXPECT_EQ(sefgen({"mostra", path, "--linha", "67"}).status, 1);

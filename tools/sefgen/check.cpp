@@ -34,6 +34,12 @@ std::string utf8(std::string_view cp1252) {
     return qv::cp1252ToUtf8(cp1252);
 }
 
+// The Windows-1252 bytes of a text of this program (UTF-8 with a Windows-1252 form); the bytes
+// read from the file are appended to these as they are, never converted.
+std::string cp(std::string_view utf8Text) {
+    return qv::utf8ToCp1252(utf8Text).value_or(std::string(utf8Text));
+}
+
 // A JSON string of UTF-8 text; a byte that is not part of valid UTF-8 (a file name given on the
 // command line) becomes U+FFFD.
 void appendJsonString(std::string& out, std::string_view text) {
@@ -228,35 +234,35 @@ void Checker::campos(const qv::Layout& l, std::string_view registro, std::string
                 if (c.origem == qv::Origem::vazio)
                     mensagem += c.tipo == qv::Tipo::alfa ? "deve ser brancos" : "deve ser zeros";
                 else if (c.tipo == qv::Tipo::alfa)
-                    mensagem += "caractere que um campo alfanumérico não admite, ou brancos à esquerda";
+                    mensagem += cp("caractere que um campo alfanumérico não admite, ou brancos à esquerda");
                 else
-                    mensagem += "deve ter só dígitos";
+                    mensagem += cp("deve ter só dígitos");
             }
         }
         if (!mensagem.empty())
-            add(Finding{numero_, std::string(registro), std::nullopt, *qv::utf8ToCp1252(mensagem),
-                        std::string(c.rotulo), std::string(campo)});
+            add(Finding{numero_, std::string(registro), std::nullopt, mensagem, std::string(c.rotulo),
+                        std::string(campo)});
     }
 }
 
 void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed) {
     ++numero_;
     if (raw.find('\0') != std::string_view::npos) {
-        add({}, *qv::utf8ToCp1252("byte nulo: o arquivo não é um arquivo de texto; a verificação para aqui"));
+        add({}, cp("byte nulo: o arquivo não é um arquivo de texto; a verificação para aqui"));
         binario_ = true;
         return;
     }
     std::string_view texto = raw;
     if (!lineFeed)
-        add({}, *qv::utf8ToCp1252("a linha não termina em CR LF (nada deve vir depois da última linha)"));
+        add({}, cp("a linha não termina em CR LF (nada deve vir depois da última linha)"));
     else if (texto.empty() || texto.back() != '\r')
-        add({}, *qv::utf8ToCp1252("a linha termina em LF sem CR"));
+        add({}, cp("a linha termina em LF sem CR"));
     if (!texto.empty() && texto.back() == '\r') {
         texto.remove_suffix(1);
         --comprimento;
     }
     if (comprimento == 0) {
-        add({}, *qv::utf8ToCp1252("linha vazia"));
+        add({}, cp("linha vazia"));
         anterior90_ = false;
         fechaGrupo90();
         return;
@@ -266,8 +272,8 @@ void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed
         if (!printable1252(b)) {
             char hex[16];
             std::snprintf(hex, sizeof hex, "0x%02X", b);
-            add({}, *qv::utf8ToCp1252("coluna " + std::to_string(i + 1) + ": byte " + hex +
-                                      " fora dos caracteres imprimíveis do Windows-1252"));
+            add({}, cp("coluna " + std::to_string(i + 1) + ": byte " + hex +
+                       " fora dos caracteres imprimíveis do Windows-1252"));
             break;
         }
     }
@@ -276,7 +282,7 @@ void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed
     if (declarado == nullptr) {
         ++desconhecidas_;
         const std::string_view inicio = texto.substr(0, texto.starts_with("88") ? 15 : 3);
-        add({}, *qv::utf8ToCp1252("linha de tipo desconhecido: começa por \"") + std::string(inicio) + "\"");
+        add({}, cp("linha de tipo desconhecido: começa por \"") + std::string(inicio) + "\"");
         anterior90_ = false;
         fechaGrupo90();
         return;
@@ -292,16 +298,15 @@ void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed
     ++linhas_[static_cast<std::size_t>(l.entrada)];
 
     if (numero_ == 1 && l.entrada != Indice::r10)
-        add(registro, *qv::utf8ToCp1252("a primeira linha do arquivo deve ser o Registro 10"));
+        add(registro, cp("a primeira linha do arquivo deve ser o Registro 10"));
     if (numero_ == 2 && l.entrada != Indice::r11)
-        add(registro, *qv::utf8ToCp1252("a segunda linha do arquivo deve ser o Registro 11"));
+        add(registro, cp("a segunda linha do arquivo deve ser o Registro 11"));
 
     const std::size_t esperado = eh90 ? comprimento90 : l.comprimentoLinha();
     if (comprimento != esperado) {
-        add(registro, *qv::utf8ToCp1252("a linha tem " + std::to_string(comprimento) + " caracteres; a do " +
-                                        utf8(cabecalho_) + " tem " + std::to_string(esperado) +
-                                        (comprimento < esperado ? " (linha cortada)" : "") +
-                                        ": seus campos não são lidos"));
+        add(registro, cp("a linha tem " + std::to_string(comprimento) + " caracteres; a do " +
+                         utf8(cabecalho_) + " tem " + std::to_string(esperado) +
+                         (comprimento < esperado ? " (linha cortada)" : "") + ": seus campos não são lidos"));
         sessao_.entrada(l.entrada).gravados += 1;
         if (l.sequenciado()) {
             ++linhas88_;
@@ -318,10 +323,9 @@ void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed
         const bool seguido = legivel && (n == linhas88_ + 1 || (anterior88_ > 0 && n == anterior88_ + 1));
         if (!seguido)
             add(Finding{numero_, registro, std::nullopt,
-                        *qv::utf8ToCp1252("número da linha do registro 88: \"" + std::string(numero) +
-                                          "\"; esperado " + digitos(linhas88_ + 1, 9) +
-                                          " (consecutivos desde 000000001)"),
-                        *qv::utf8ToCp1252("Número da linha:"), std::string(numero)});
+                        cp("número da linha do registro 88: \"") + std::string(numero) + "\"; esperado " +
+                            digitos(linhas88_ + 1, 9) + " (consecutivos desde 000000001)",
+                        cp("Número da linha:"), std::string(numero)});
         ++linhas88_;
         anterior88_ = legivel ? n : 0;
     }
@@ -363,12 +367,11 @@ void Checker::registro90(std::string_view registro, std::string_view linha, bool
     }
     ++linhasGrupo90_;
     if (contagem < '1' || contagem > '9' || contagem - '0' != declarado90_)
-        add(registro,
-            *qv::utf8ToCp1252("a última posição deve ser o número de linhas do Registro 90 (" +
-                              std::to_string(declarado90_) + "), não \"" + std::string(1, contagem) + "\""));
+        add(registro, cp("a última posição deve ser o número de linhas do Registro 90 (" +
+                         std::to_string(declarado90_) + "), não \"") +
+                          std::string(1, contagem) + "\"");
     if (!informante_.empty() && linha.substr(2, 28) != informante_)
-        add(registro,
-            *qv::utf8ToCp1252("o CNPJ e a Inscrição Estadual devem ser os do Registro 10 do arquivo"));
+        add(registro, cp("o CNPJ e a Inscrição Estadual devem ser os do Registro 10 do arquivo"));
     bool fim = false;
     for (std::size_t k = 0; k < totaisPorLinha90; ++k) {
         const std::string_view t = linha.substr(inicioTotais90 + 10 * k, 10);
@@ -377,9 +380,10 @@ void Checker::registro90(std::string_view registro, std::string_view linha, bool
             continue;
         }
         if (fim || !soDigitos(t)) {
-            add(registro, *qv::utf8ToCp1252("coluna " + std::to_string(inicioTotais90 + 10 * k + 1) + ": \"" +
-                                            utf8(t) + "\" não é um total (tipo e oito dígitos)" +
-                                            (fim ? " ou vem depois de brancos" : "")));
+            add(registro, cp("coluna " + std::to_string(inicioTotais90 + 10 * k + 1) + ": \"") +
+                              std::string(t) +
+                              cp(std::string("\" não é um total (tipo e oito dígitos)") +
+                                 (fim ? " ou vem depois de brancos" : "")));
             continue;
         }
         if (primeiroGrupo90_ && totais90_.size() < 2 * totaisPorLinha90)
@@ -387,7 +391,7 @@ void Checker::registro90(std::string_view registro, std::string_view linha, bool
                 {std::string(t.substr(0, 2)), std::stoull(std::string(t.substr(2))), numero_});
     }
     if (linha.substr(120, 5).find_first_not_of(' ') != std::string_view::npos)
-        add(registro, *qv::utf8ToCp1252("as colunas 121 a 125 devem ser brancos"));
+        add(registro, cp("as colunas 121 a 125 devem ser brancos"));
 }
 
 void Checker::fechaGrupo90() {
@@ -396,8 +400,8 @@ void Checker::fechaGrupo90() {
         Finding f{primeiraLinha90_,
                   "REGISTRO 90",
                   std::nullopt,
-                  *qv::utf8ToCp1252("o Registro 90 diz ter " + std::to_string(declarado90_) +
-                                    " linha(s); o arquivo tem " + std::to_string(linhasGrupo90_)),
+                  cp("o Registro 90 diz ter " + std::to_string(declarado90_) + " linha(s); o arquivo tem " +
+                     std::to_string(linhasGrupo90_)),
                   {},
                   std::nullopt};
         add(std::move(f));
@@ -409,8 +413,7 @@ void Checker::fechaGrupo90() {
 void Checker::fim() {
     fechaGrupo90();
     if (numero_ == 0) {
-        add(Finding{
-            0, {}, std::nullopt, *qv::utf8ToCp1252("arquivo vazio: nenhuma linha"), {}, std::nullopt});
+        add(Finding{0, {}, std::nullopt, cp("arquivo vazio: nenhuma linha"), {}, std::nullopt});
         return;
     }
     const std::pair<Indice, const char*> obrigatorios[] = {
@@ -420,13 +423,13 @@ void Checker::fim() {
     };
     for (const auto& [indice, mensagem] : obrigatorios)
         if (linhas_[static_cast<std::size_t>(indice)] == 0)
-            add(Finding{0, {}, std::nullopt, *qv::utf8ToCp1252(mensagem), {}, std::nullopt});
+            add(Finding{0, {}, std::nullopt, cp(mensagem), {}, std::nullopt});
     if (primeiraLinha90_ == 0 && totais90_.empty()) return;
 
     // Record 90's totals against the lines in the file: one total per detail type with lines, in
     // the order of the types, and the grand total, which counts records 10, 11 and 90 once each.
     auto finding = [&](std::size_t linha, const std::string& m) {
-        add(Finding{linha, "REGISTRO 90", std::nullopt, *qv::utf8ToCp1252(m), {}, std::nullopt});
+        add(Finding{linha, "REGISTRO 90", std::nullopt, cp(m), {}, std::nullopt});
     };
     const std::size_t primeira = totais90_.empty() ? primeiraLinha90_ : totais90_.front().linha;
     std::uint64_t geral = linhas_[0] + linhas_[1] + 1;

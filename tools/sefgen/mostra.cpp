@@ -44,7 +44,11 @@ int casasDecimais(std::string_view rotulo) {
 
 // "1.234,56": the digits read with the implied decimals, thousands grouped by points.
 std::string valorLido(std::string_view digitos, int casas) {
-    std::string_view d = digitos;
+    // At least one integer digit before the decimals (a field cut short by the end of its line).
+    std::string todos(digitos);
+    const auto minimo = static_cast<std::size_t>(casas) + 1;
+    if (todos.size() < minimo) todos.insert(0, minimo - todos.size(), '0');
+    std::string_view d = todos;
     while (d.size() > static_cast<std::size_t>(casas) + 1 && d.front() == '0')
         d.remove_prefix(1);
     const std::size_t inteiros = d.size() - static_cast<std::size_t>(casas);
