@@ -104,6 +104,15 @@ TEST_F(SefgenCheck, FilesThatRunWritesCheckClean) {
         EXPECT_EQ(findings(r, path), std::vector<std::string>{}) << r.out;
         EXPECT_NE(r.out.find("\n21 linha(s) lida(s) de " + path + "\n"), std::string::npos) << r.out;
     }
+    {
+        // "-": the file from standard input.
+        const std::string path = file("entrada.txt", janeiro);
+        const Result r =
+            sefgentest::sefgen({"check", "-"}, {dir.path(), {"LC_ALL=pt_BR.UTF-8"}, false}, path);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("\n66 linha(s) lida(s) de -\n"), std::string::npos) << r.out;
+        EXPECT_TRUE(r.out.ends_with("Nenhuma constatação.\n")) << r.out;
+    }
 }
 
 TEST_F(SefgenCheck, EveryPlantedFaultIsNamed) {

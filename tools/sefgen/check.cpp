@@ -523,7 +523,8 @@ void Checker::resumo() {
 } // namespace
 
 int check(const CheckOptions& o) {
-    std::FILE* in = std::fopen(o.file.c_str(), "rb");
+    const bool fromStdin = o.file == "-";
+    std::FILE* in = fromStdin ? stdin : std::fopen(o.file.c_str(), "rb");
     if (in == nullptr) {
         std::cerr << "sefgen check: não foi possível ler o arquivo \"" << o.file << "\"\n";
         return 2;
@@ -534,7 +535,7 @@ int check(const CheckOptions& o) {
     while (!checker.binario() && reader.next(line))
         checker.linha(line, reader.length(), reader.endedByLineFeed());
     const bool failed = reader.failed();
-    std::fclose(in);
+    if (!fromStdin) std::fclose(in);
     if (failed) {
         std::fflush(stdout);
         std::cerr << "sefgen check: não foi possível ler o arquivo \"" << o.file << "\"\n";

@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
         "a numeração do registro 88 e os totais do Registro 90.\n"
         "Uma linha por constatação: ARQUIVO:LINHA: REGISTRO: mensagem; depois um resumo.\n"
         "Saída: 0 sem constatações; 1 com constatações; 2 quando o arquivo não pode ser lido.");
-    checkCmd->add_option("ARQUIVO", checkOptions.file, "O arquivo SEF")->required();
+    checkCmd->add_option("ARQUIVO", checkOptions.file, "O arquivo SEF; \"-\" lê da entrada padrão")
+        ->required();
     checkCmd->add_flag("--json", checkOptions.json,
                        "Um objeto JSON por constatação (file, line, record, number, message, field, value), "
                        "e o resumo por último");
@@ -172,7 +173,8 @@ int main(int argc, char** argv) {
     auto* mostraCmd = app.add_subcommand("mostra", "Mostra um arquivo SEF campo por campo");
     auto* linhaOpt =
         mostraCmd->add_option("--linha", linha, "Só a linha N (de 1)")->check(CLI::PositiveNumber);
-    mostraCmd->add_option("ARQUIVO", showOptions.file, "O arquivo SEF")->required();
+    mostraCmd->add_option("ARQUIVO", showOptions.file, "O arquivo SEF; \"-\" lê da entrada padrão")
+        ->required();
     mostraCmd
         ->add_option("--registro", showOptions.registro,
                      "Só as linhas deste tipo: 54, 60, 60M, 88, ou o nome da exportação (Registro88_S10_D00)")

@@ -152,7 +152,8 @@ void mostraLinha(std::string& out, std::size_t numero, std::string_view texto) {
 } // namespace
 
 int mostra(const ShowOptions& o) {
-    std::FILE* in = std::fopen(o.file.c_str(), "rb");
+    const bool fromStdin = o.file == "-";
+    std::FILE* in = fromStdin ? stdin : std::fopen(o.file.c_str(), "rb");
     if (in == nullptr) {
         std::cerr << "sefgen mostra: não foi possível ler o arquivo \"" << o.file << "\"\n";
         return 2;
@@ -174,7 +175,7 @@ int mostra(const ShowOptions& o) {
         if (o.linha) break;
     }
     const bool failed = reader.failed();
-    std::fclose(in);
+    if (!fromStdin) std::fclose(in);
     if (failed) {
         std::cerr << "sefgen mostra: não foi possível ler o arquivo \"" << o.file << "\"\n";
         return 2;
