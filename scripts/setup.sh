@@ -3,8 +3,8 @@
 # the compiler and CMake, GoogleTest, Google Benchmark, CLI11, Qt 6 for the demonstration
 # window (Widgets, the OpenGL headers its CMake files ask for, the platform plugins with the
 # offscreen one that the window's tests use, and a font to draw the captions with), clang-format,
-# the pt_BR.UTF-8 locale that the regional-settings tests use, and time and valgrind for
-# scripts/measure-run.sh.
+# and the pt_BR.UTF-8 locale that the regional-settings tests use; Free Pascal, Mono, and Python
+# with pytest and venv for the tests of the bindings; time and valgrind for scripts/measure-run.sh.
 # Safe to run again: apt skips what is there and the locale is generated only once.
 set -euo pipefail
 
@@ -13,7 +13,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core
   locales clang-format
-  time valgrind
+  fp-compiler mono-mcs mono-runtime python3 python3-pytest python3-venv
+  dpkg-dev file # cpack: the dependencies of the Debian package (dpkg-shlibdeps)
+  time valgrind # scripts/measure-run.sh
 )
 
 SUDO=""
