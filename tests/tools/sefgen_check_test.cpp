@@ -282,6 +282,12 @@ TEST_F(SefgenCheck, BadInput) {
          file("binario.bin", binary),
          1,
          {":1: byte nulo: o arquivo não é um arquivo de texto; a verificação para aqui"}},
+        {"a line longer than any record, ended by CR LF",
+         file("longa.txt", "10" + std::string(10000, 'A') + "\r\n"),
+         1,
+         {":1: REGISTRO 10: a linha tem 10002 caracteres; a do REGISTRO 10 tem 127: seus campos não são "
+          "lidos",
+          ": o arquivo não tem Registro 11", ": o arquivo não tem Registro 90"}},
         {"a file that does not exist", (dir.path() / "faltando.txt").string(), 2, {}},
         {"a folder", (dir.path() / "pasta").string(), 2, {}},
     };

@@ -125,7 +125,7 @@ class Checker {
         area_.camposDasMensagens = &camposDasMensagens_;
     }
 
-    void linha(std::string_view raw, std::size_t comprimento, bool lineFeed);
+    void linha(std::string_view raw, std::size_t comprimento, bool lineFeed, bool carriageReturn);
     void fim();
     bool binario() const { return binario_; }
     std::size_t achados() const { return achados_; }
@@ -245,7 +245,7 @@ void Checker::campos(const qv::Layout& l, std::string_view registro, std::string
     }
 }
 
-void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed) {
+void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed, bool carriageReturn) {
     ++numero_;
     if (raw.find('\0') != std::string_view::npos) {
         add({}, cp("byte nulo: o arquivo não é um arquivo de texto; a verificação para aqui"));
@@ -255,10 +255,11 @@ void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed
     std::string_view texto = raw;
     if (!lineFeed)
         add({}, cp("a linha não termina em CR LF (nada deve vir depois da última linha)"));
-    else if (texto.empty() || texto.back() != '\r')
+    else if (!carriageReturn)
         add({}, cp("a linha termina em LF sem CR"));
-    if (!texto.empty() && texto.back() == '\r') {
-        texto.remove_suffix(1);
+    if (carriageReturn) {
+        // A line longer than what is kept keeps its start only: its end is not in the text.
+        if (texto.size() == comprimento) texto.remove_suffix(1);
         --comprimento;
     }
     if (comprimento == 0) {
@@ -533,7 +534,7 @@ int check(const CheckOptions& o) {
     LineReader reader(in, maxKept);
     std::string line;
     while (!checker.binario() && reader.next(line))
-        checker.linha(line, reader.length(), reader.endedByLineFeed());
+        checker.linha(line, reader.length(), reader.endedByLineFeed(), reader.endsWithCarriageReturn());
     const bool failed = reader.failed();
     if (!fromStdin) std::fclose(in);
     if (failed) {

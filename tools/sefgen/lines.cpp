@@ -27,6 +27,7 @@ bool LineReader::next(std::string& line) {
     line.clear();
     length_ = 0;
     lineFeed_ = false;
+    carriageReturn_ = false;
     bool any = false;
     while (at_ < end_ || fill()) {
         any = true;
@@ -37,6 +38,7 @@ bool LineReader::next(std::string& line) {
         if (line.size() < keep_) line.append(start, std::min(n, keep_ - line.size()));
         length_ += n;
         at_ += n;
+        if (n > 0) carriageReturn_ = start[n - 1] == '\r';
         if (lf) {
             ++at_;
             lineFeed_ = true;

@@ -21,7 +21,9 @@ class LineReader {
 
     std::size_t length() const { return length_; }     // the whole line's length, kept or not
     bool endedByLineFeed() const { return lineFeed_; } // false for the text after the last line feed
-    bool failed() const { return failed_; }            // the file could not be read
+    // Whether the whole line, kept or not, ends with a carriage return.
+    bool endsWithCarriageReturn() const { return carriageReturn_; }
+    bool failed() const { return failed_; } // the file could not be read
     std::uint64_t bytesRead() const { return bytes_; }
 
   private:
@@ -33,6 +35,7 @@ class LineReader {
     std::size_t end_ = 0;
     std::size_t length_ = 0;
     bool lineFeed_ = false;
+    bool carriageReturn_ = false;
     bool failed_ = false;
     bool eof_ = false;
     std::uint64_t bytes_ = 0;
