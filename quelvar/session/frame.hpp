@@ -119,6 +119,10 @@ struct Layout {
     }
 };
 
+// The observation of a record written after a record of a later type.
+inline constexpr std::string_view observacaoQuebraSequencia =
+    "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."_cp;
+
 // The checks of a record whose only rule is the presence of records 10 and 11 (messages -1, -2).
 void apenasPresenca(Registro& c);
 
@@ -274,6 +278,9 @@ template <auto verifica> void comNomes(Registro& r) {
     RegistroDe<typename NomesDe<decltype(verifica)>::tipo> c(r);
     verifica(c);
 }
+
+// The record's header line of the trace: "REGISTRO 50", "REGISTRO 88 SUBTIPO: 89 DETALHE: 00".
+void cabecalhoRegistro(std::string& h, const Layout& l);
 
 // Runs a record export: its declaration with the host's texts (as many as it has parameters).
 // Returns 0 when the line was written, -1 when the record was rejected or no session is open.

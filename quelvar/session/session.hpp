@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -83,6 +84,10 @@ struct AreaTrabalho {
     // they stand while the record writes the formatted texts back.
     std::array<std::string, 2> copias{};
     std::array<std::string_view, 2> textosSessao{};
+    // When set, receives one entry per message added to ListaErros: the position in the line of
+    // the field the message names, or -1 for a message that names none (a reader of SEF files
+    // shows the field beside the message).
+    std::vector<int>* camposDasMensagens = nullptr;
 };
 
 struct Sessao {

@@ -1,0 +1,36 @@
+#include "session/leitura.hpp"
+
+#include <stdexcept>
+
+namespace qv {
+
+void confereLinha(Sessao& s, const Layout& l, std::string_view linha) {
+    AreaTrabalho& area = s.area;
+    if (l.campos.size() > maxCampos)
+        throw std::invalid_argument("a record declares more fields than the frame holds");
+    std::size_t lugar = inicioCampos(l);
+    std::size_t numerados = 0;
+    for (std::size_t i = 0; i < l.campos.size(); ++i) {
+        const Campo& c = l.campos[i];
+        const std::string_view campo = linha.substr(std::min(lugar, linha.size()), c.largura);
+        lugar += c.largura;
+        area.campos[i] = campo;
+        area.antes[i] = c.guardaRecebido ? recebidoDaLinha(campo) : campo;
+        if (c.numerado()) area.posicao[++numerados] = static_cast<std::uint8_t>(i);
+    }
+    area.numerados = numerados;
+    // Record 90 takes the informant's identifier as received from the session: in a line already
+    // written, its own identifier stands for it.
+    if (l.parametrosDaSessao && !l.campos.empty())
+        s.CNPJInformanteRecebido.assign(recebidoDaLinha(area.campos[0]));
+
+    Registro r(s, l);
+    Estatistica& e = s.entrada(l.entrada);
+    if (l.verificaOrdem() && QuebraSequencia(s, static_cast<std::size_t>(l.entrada)))
+        s.ListaObservacoes.add(observacaoQuebraSequencia);
+    if (l.verificacoes) l.verificacoes(r);
+    if (l.aoAceitar && e.gravados == 0) l.aoAceitar(r);
+    e.gravados += 1;
+}
+
+} // namespace qv
