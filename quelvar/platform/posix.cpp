@@ -61,9 +61,38 @@ bool deleteFile(std::string_view name) {
     return S_ISREG(st.st_mode) && ::truncate(path.c_str(), 0) == 0;
 }
 
-bool appendToFile(std::string_view name, std::string_view bytes) {
-    const int fd = ::open(systemName(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+namespace {
+
+// Cuts the file back to its size before a failed append; false when that is impossible.
+bool cutBack(int fd, off_t size) {
+    int r;
+    do {
+        r = ::ftruncate(fd, size);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+// The folder that holds the named file ("." for a bare name).
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+} // namespace
+
+// The size of the file is taken after opening it: with O_APPEND every byte goes after it, so on a
+// failure the file is cut back to exactly what it held. Only a regular file can be cut back; a
+// device or a pipe keeps whatever part it took.
+bool appendToFile(std::string_view name, std::string_view bytes, bool* incompleto) {
+    if (incompleto) *incompleto = false;
+    const std::string& path = systemName(name);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return false;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const off_t before = regular ? st.st_size : 0;
     bool ok = true;
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -75,7 +104,35 @@ bool appendToFile(std::string_view name, std::string_view bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
+    bool whole = true; // the file holds no part of the bytes without all of them
+    if (!ok && done > 0) whole = regular && cutBack(fd, before);
+    if (::close(fd) != 0 && ok) {
+        // The close reported a failure of the written data: none of it is taken as written.
+        ok = false;
+        if (done > 0) whole = regular && ::truncate(path.c_str(), before) == 0;
+    }
+    if (!whole && incompleto) *incompleto = true;
+    return ok;
+}
+
+bool syncFile(std::string_view name) {
+    const std::string& path = systemName(name);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); // write-only
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return true;
+    }
+    bool ok = ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
+    // The folder entry: a new file is durable only once the folder that names it is.
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    // A file system that cannot sync a folder (EINVAL) keeps its entries by other means.
+    if (::fsync(dir) != 0 && errno != EINVAL) ok = false;
+    ::close(dir);
     return ok;
 }
 

@@ -188,11 +188,21 @@ class Registro {
     void erro(int numero, std::string_view descricao);
     void erro(int numero, std::string_view descricao, int parametro);
     void falhaSe(bool falhou, int numero, std::string_view descricao) {
+        usaNumero(numero);
         if (falhou) erro(numero, descricao);
     }
     void falhaSe(bool falhou, int numero, std::string_view descricao, int parametro) {
+        usaNumero(numero);
         if (falhou) erro(numero, descricao, parametro);
     }
+    // The width rule of a count that the line carries in a field of the given digits: a count that
+    // does not fit is reported with its label and value, since written whole it would shift the
+    // line.
+    void contagem(int numero, std::string_view descricao, std::string_view rotulo, std::int64_t n,
+                  std::size_t digitos);
+    // The number that follows the last message number the record's checks have used ("-6" after
+    // "-5"), for a check the frame adds after them.
+    int proximoNumero() const { return ultimoNumero_ - 1; }
 
     // The CNPJ-or-CPF rule: the formatted identifier fails Verifica_CNPJ and the received one
     // fails Verifica_CPF. Every such identifier is reported, also one without any zero digit.
@@ -238,10 +248,14 @@ class Registro {
     }
     [[noreturn]] static void semParametro();
     std::string& novaMensagem(int numero, std::string_view descricao);
+    void usaNumero(int numero) {
+        if (numero < ultimoNumero_) ultimoNumero_ = numero;
+    }
     Sessao& sessao_;
     const Layout& layout_;
     AreaTrabalho& area_;
     bool linhaPerdida_ = false;
+    int ultimoNumero_ = 0; // the lowest message number a check has used, whether it failed or not
 };
 
 // Runs a record export: its declaration with the host's texts (as many as it has parameters).
