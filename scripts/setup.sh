@@ -3,7 +3,8 @@
 # the compiler and CMake, GoogleTest, Google Benchmark, CLI11, Qt 6 for the demonstration
 # window (Widgets, the OpenGL headers its CMake files ask for, the platform plugins with the
 # offscreen one that the window's tests use, and a font to draw the captions with), clang-format,
-# and the pt_BR.UTF-8 locale that the regional-settings tests use.
+# clang with its sanitizer and libFuzzer runtimes for the fuzz target (scripts/fuzz.sh), and the
+# pt_BR.UTF-8 locale that the regional-settings tests use.
 # Safe to run again: apt skips what is there and the locale is generated only once.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core
   locales clang-format
+  clang libclang-rt-14-dev libfuzzer-14-dev
 )
 
 SUDO=""
