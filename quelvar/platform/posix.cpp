@@ -63,11 +63,18 @@ bool deleteFile(std::string_view name) {
 
 namespace {
 
-// Cuts the file back to its size before a failed append; false when that is impossible.
-bool cutBack(int fd, off_t size) {
+// Cuts a regular file back to its size before a failed append of which `written` bytes landed. With
+// O_APPEND the offset stands right after them, so the size before is learnt only when needed and
+// an append that succeeds pays nothing for it. False when the file cannot be cut back.
+bool cutBack(int fd, std::size_t written) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || static_cast<std::size_t>(end) < written) return false;
+    const off_t before = end - static_cast<off_t>(written);
     int r;
     do {
-        r = ::ftruncate(fd, size);
+        r = ::ftruncate(fd, before);
     } while (r != 0 && errno == EINTR);
     return r == 0;
 }
@@ -82,17 +89,11 @@ std::string folderOf(const std::string& path) {
 
 } // namespace
 
-// The size of the file is taken after opening it: with O_APPEND every byte goes after it, so on a
-// failure the file is cut back to exactly what it held. Only a regular file can be cut back; a
-// device or a pipe keeps whatever part it took.
+// Only a regular file can be cut back; a device or a pipe keeps whatever part it took.
 bool appendToFile(std::string_view name, std::string_view bytes, bool* incompleto) {
     if (incompleto) *incompleto = false;
-    const std::string& path = systemName(name);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(systemName(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const off_t before = regular ? st.st_size : 0;
     bool ok = true;
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -105,11 +106,12 @@ bool appendToFile(std::string_view name, std::string_view bytes, bool* incomplet
         done += static_cast<std::size_t>(n);
     }
     bool whole = true; // the file holds no part of the bytes without all of them
-    if (!ok && done > 0) whole = regular && cutBack(fd, before);
+    if (!ok && done > 0) whole = cutBack(fd, done);
+    // A close that reports a failure of the written data (a network file system) leaves unknown
+    // what reached the file, and nothing can be cut back once it is closed.
     if (::close(fd) != 0 && ok) {
-        // The close reported a failure of the written data: none of it is taken as written.
         ok = false;
-        if (done > 0) whole = regular && ::truncate(path.c_str(), before) == 0;
+        whole = done == 0;
     }
     if (!whole && incompleto) *incompleto = true;
     return ok;
