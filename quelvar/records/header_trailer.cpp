@@ -142,8 +142,11 @@ void compoe90(Registro& c) {
         l.resize(125, ' ');
         l.append(std::to_string(linhas.size()));
     }
-    for (const std::string& l : linhas)
-        c.gravaLinha(l);
+    // Both lines in one append: the file never holds the first without the second.
+    std::string juntas = linhas.front();
+    for (std::size_t i = 1; i < linhas.size(); ++i)
+        juntas.append("\r\n").append(linhas[i]);
+    c.gravaLinha(juntas, static_cast<std::int64_t>(linhas.size()));
 }
 
 } // namespace

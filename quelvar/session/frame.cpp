@@ -105,10 +105,10 @@ std::int32_t Registro::inteiro(int parametro) const {
     return toInt32((*this)[parametro]).value_or(0);
 }
 
-void Registro::gravaLinha(std::string_view linha) {
+void Registro::gravaLinha(std::string_view linha, std::int64_t linhas) {
     Estatistica& e = sessao_.entrada(layout_.entrada);
     if (GravaRegistro(sessao_, linha)) {
-        e.gravados += 1;
+        e.gravados += linhas;
     } else {
         // The message box has shown the failure; the line is not in the file, so it is neither
         // counted as written (the totals of record 90 and the numbering of record 88 stay true)

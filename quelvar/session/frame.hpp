@@ -235,8 +235,9 @@ class Registro {
     std::int32_t inteiro(int parametro) const;
 
     // Writes one accepted line: to the SEF file, counted as written. A line that cannot be written
-    // counts as an error, and the record export answers -1.
-    void gravaLinha(std::string_view linha);
+    // counts as an error, and the record export answers -1. Several lines of one record are given
+    // at once, joined by CR LF, and counted each: they land together or not at all.
+    void gravaLinha(std::string_view linha, std::int64_t linhas = 1);
     bool linhaPerdida() const { return linhaPerdida_; }
 
     AreaTrabalho& area() { return area_; }

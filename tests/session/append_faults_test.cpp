@@ -193,6 +193,47 @@ TEST_F(AppendFaults, FullDeviceTakesNothingAndTheNextLineFollowsTheLastWholeOne)
     expectWholeLines();
 }
 
+// Record 90 with two lines: the disk fills after the first. Neither stays, and once there is room
+// again both land together.
+TEST_F(AppendFaults, Record90LinesLandTogetherOrNotAtAll) {
+    // Ten totals (nine detail types and the grand total) make two lines.
+    for (const qv::Indice i : {qv::Indice::r51, qv::Indice::r53, qv::Indice::r54, qv::Indice::r55,
+                               qv::Indice::r56, qv::Indice::r60, qv::Indice::r61, qv::Indice::r70})
+        s.entrada(i).gravados = 1;
+    const std::string before = readFile(sefPath());
+    const Child c = inChild([&](int out) {
+        rlim_t old = 0;
+        if (!limitFileSize(static_cast<rlim_t>(before.size() + 126 + 2 + 60), old)) {
+            say(out, std::string("setrlimit: ") + std::strerror(errno));
+            return skip;
+        }
+        AvisoRecorder avisos;
+        int failures = 0;
+        if (const int r = call(qv::Registro90, {}); r != -1) {
+            say(out, "record 90 answered " + std::to_string(r) + " on a full disk");
+            ++failures;
+        }
+        if (readFile(sefPath()) != before) {
+            say(out, "a part of record 90 stayed in the SEF file");
+            ++failures;
+        }
+        restoreFileSize(old);
+        if (const int r = call(qv::Registro90, {}); r != 0) {
+            say(out, "record 90 answered " + std::to_string(r) + " with room again");
+            ++failures;
+        }
+        return failures == 0 ? 0 : 1;
+    });
+    if (c.status == skip) GTEST_SKIP() << c.text;
+    ASSERT_EQ(c.status, 0) << c.text;
+    const auto lines = sefLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4].size(), 126u);
+    EXPECT_EQ(lines[5].size(), 126u);
+    EXPECT_EQ(lines[4].substr(0, 2) + lines[4].substr(125), "902");
+    EXPECT_EQ(lines[5].substr(0, 2) + lines[5].substr(125), "902");
+}
+
 // A read-only bind mount of the session's folder, in a mount namespace of the child's own.
 TEST_F(AppendFaults, ReadOnlyFileSystemTakesNothingAndTheNextLineFollowsTheLastWholeOne) {
     const std::string folder = dir.path().string();
