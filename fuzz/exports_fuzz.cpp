@@ -210,6 +210,9 @@ struct Modelo {
     std::string sef = "sef.txt";   // the SEF file's path (a blank name falls back when written)
     std::string erro = "erro.txt"; // the error report's path
     bool sefBranco = false, erroBranco = false;
+    // A blank SEF name falls back to its default at the first line the session writes, and the
+    // file left at the default path is removed then.
+    bool sefPadraoFeito = false;
     std::map<std::string, std::int64_t> linhas; // lines of each type written in the session
     bool confiavel = true;                      // false when the SEF file also takes other text
 
@@ -253,7 +256,10 @@ void confereRegistro(std::string_view nome, std::int32_t r, const std::string& a
         require(depois == antes, n + " answered -1 and changed the SEF file");
         return;
     }
-    const std::string base = antes == "<none>" ? std::string() : antes;
+    // The first line of a session whose SEF name is blank: the old file at the default path went.
+    const bool defaulting = modelo.sefBranco && !modelo.sefPadraoFeito;
+    modelo.sefPadraoFeito = true;
+    const std::string base = antes == "<none>" || defaulting ? std::string() : antes;
     require(depois.size() > base.size() && depois.compare(0, base.size(), base) == 0,
             n + " answered 0 but the SEF file did not grow by its line");
     const std::string novo = depois.substr(base.size());
@@ -415,7 +421,11 @@ void nomeDe(Input& in, Args& args, const unsigned char** p, std::string* nome, b
     *branco = blank(*nome);
 }
 
+// QUELVAR_FUZZ_TRACE=1 prints every call, to read a finding back.
+const bool traca = std::getenv("QUELVAR_FUZZ_TRACE") != nullptr;
+
 void chama(const Export& e, Input& in) {
+    if (traca) std::fprintf(stderr, "%s\n", e.name);
     Args args;
     switch (e.kind) {
     case Kind::SESSION: {
@@ -429,6 +439,7 @@ void chama(const Export& e, Input& in) {
         bool b[3];
         for (int i = 0; i < 3; ++i)
             nomeDe(in, args, &p[i], &n[i], &b[i]);
+        if (traca) std::fprintf(stderr, "  names [%s] [%s] [%s]\n", n[0].c_str(), n[1].c_str(), n[2].c_str());
         Inicia_SEF(p[0], p[1], p[2]);
         if (!modelo.aberta) {
             modelo = Modelo{};
@@ -561,6 +572,7 @@ void chama(const Export& e, Input& in) {
             a[static_cast<std::size_t>(i)] = args.shortText(in);
         const std::string antes = readAll(modelo.sefPath());
         const std::int32_t r = e.record(a.data());
+        if (traca) std::fprintf(stderr, "  -> %d\n", r);
         confereRegistro(e.name, r, antes, readAll(modelo.sefPath()));
         break;
     }
