@@ -4,7 +4,9 @@
 # window (Widgets, the OpenGL headers its CMake files ask for, the platform plugins with the
 # offscreen one that the window's tests use, and a font to draw the captions with), clang-format,
 # and the pt_BR.UTF-8 locale that the regional-settings tests use; Free Pascal, Mono, and Python
-# with pytest and venv for the tests of the bindings; time and valgrind for scripts/measure-run.sh.
+# with pytest and venv for the tests of the bindings; time and valgrind for scripts/measure-run.sh
+# and bench/callgrind.sh; clang with its sanitizer and libFuzzer runtimes for the fuzz target
+# (scripts/fuzz.sh).
 # Safe to run again: apt skips what is there and the locale is generated only once.
 set -euo pipefail
 
@@ -16,6 +18,7 @@ packages=(
   fp-compiler mono-mcs mono-runtime python3 python3-pytest python3-venv
   dpkg-dev file # cpack: the dependencies of the Debian package (dpkg-shlibdeps)
   time valgrind # scripts/measure-run.sh, bench/callgrind.sh
+  clang libclang-rt-14-dev libfuzzer-14-dev
 )
 
 SUDO=""

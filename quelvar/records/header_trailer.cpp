@@ -100,6 +100,8 @@ std::span<const std::string_view> informante(Sessao& s) {
     return a.textosSessao;
 }
 
+constexpr TextoFixo mensagemTotal = "Total de Registros Inválido (máximo de 8 dígitos) :: "_cp;
+
 // Record 90 formats the stored informant in place. Its CPF alternative sees the identifier as the
 // host gave it to record 10, so an informant that record 10 accepted by its CPF is accepted here.
 void verifica90(RegistroDe<C90>& c) {
@@ -117,6 +119,16 @@ void verifica90(RegistroDe<C90>& c) {
         c.sessao().entrada(Indice::r90).gravados > 0, -5,
         "Só deve haver uma chamada para o Registro90 no arquivo do SEF :: Função Registro90 chamada mais de "
         "1(uma) vez"_cp);
+    // Every total is written in eight digits: a count that needs more would shift the line.
+    std::int64_t total = 3;
+    for (std::size_t i = static_cast<std::size_t>(Indice::r50); i <= static_cast<std::size_t>(Indice::r88);
+         ++i) {
+        const Estatistica& e = s.Estatisticas[i];
+        if (e.gravados <= 0) continue;
+        total += e.gravados;
+        c.contagem(-6, mensagemTotal, "Registro " + std::to_string(e.tipo) + ": ", e.gravados, 8);
+    }
+    c.contagem(-6, mensagemTotal, "Total: ", total, 8);
 }
 
 void appendCount(std::string& out, std::int64_t n, std::size_t digits) {
@@ -154,8 +166,11 @@ void compoe90(Registro& c) {
         l.resize(125, ' ');
         l.append(std::to_string(linhas.size()));
     }
-    for (const std::string& l : linhas)
-        c.gravaLinha(l);
+    // Both lines in one append: the file never holds the first without the second.
+    std::string juntas = linhas.front();
+    for (std::size_t i = 1; i < linhas.size(); ++i)
+        juntas.append("\r\n").append(linhas[i]);
+    c.gravaLinha(juntas, static_cast<std::int64_t>(linhas.size()));
 }
 
 } // namespace
