@@ -11,6 +11,10 @@ if(QUELVAR_RUNS_UNDER_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh ${PROJECT_BINARY_DIR}/wineprefix)
 endif()
 
+# The test programs are listed when ctest runs, not when they are built: building the DLLs needs no
+# wine.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
 # Windows 7 is the oldest system the library is written for (GetLocaleInfoEx needs Vista).
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
 

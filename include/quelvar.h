@@ -61,7 +61,8 @@ QM_API void QV_CALL QM_LiberaReferencia(unsigned char* text);
 
 /* Opens the session with the names of the SEF file, the error report and the statistics log
    (stored as passed; blank names fall back to "c:\SEF.txt", "c:\Erro_SEF.txt", "c:\Log_SEF.txt",
-   which on POSIX are files of those names in the working directory) and removes old files of
+   which on Windows are in the root of drive C: and on POSIX are files of those names in the
+   working directory) and removes old files of
    those names (an old file that cannot be removed is emptied; one that can be neither removed nor
    emptied is shown in the message box as "Erro ao tentar apagar o arquivo " and the name);
    ignored while a session is open. */
@@ -76,8 +77,9 @@ QV_API int32_t QV_CALL Info_Versao(void);
 
 /* The message box of the library, called with the zero-terminated Windows-1252 text (such as
    "Erro ao tentar escrever no arquivo " and the name) when an output file cannot be written; it
-   should return once the user has seen it. A null handler restores the default, which writes the
-   text as one UTF-8 line on standard error. */
+   should return once the user has seen it. A null handler restores the default: on Windows a
+   modal MessageBoxW, on POSIX one UTF-8 line on standard error. Services and unattended hosts on
+   Windows must install their own handler: a modal box that nobody can close hangs them. */
 typedef void(QV_CALL* QvAviso)(const char* texto);
 QV_API void QV_CALL Define_Aviso(QvAviso handler);
 

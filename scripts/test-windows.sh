@@ -54,16 +54,37 @@ if [ ! -x build/tools/sefgen/sefgen ]; then
   cmake --build build --target sefgen
 fi
 out=build-windows-x64/identity
-rm -rf "$out" && mkdir -p "$out/linux" "$out/wine"
-LC_ALL=pt_BR.UTF-8 build/tools/sefgen/sefgen run samples/janeiro2005.txt \
-  --sef "$out/linux/SEF.txt" --erro "$out/linux/Erro_SEF.txt" --log "$out/linux/Log_SEF.txt" >/dev/null
-timeout 300 cmake/wine-run.sh "$WINEPREFIX" build-windows-x64/bin/sefgen.exe run samples/janeiro2005.txt \
-  --sef "$out/wine/SEF.txt" --erro "$out/wine/Erro_SEF.txt" --log "$out/wine/Log_SEF.txt" >/dev/null
-for f in SEF.txt Erro_SEF.txt Log_SEF.txt; do
-  [ -s "$out/linux/$f" ] || { echo "no $f from Linux" >&2; exit 1; }
-  cmp "$out/linux/$f" "$out/wine/$f"
-  echo "$f: identical ($(wc -c <"$out/linux/$f") bytes)"
+rm -rf "$out" && mkdir -p "$out"
+# The sample is a clean batch, which writes no error report: a second batch, the sample followed by
+# a record 54 with a wrong CNPJ (rejected) and a record 50 (an observation: it comes after record
+# 90), gives one in both runs.
+cp samples/janeiro2005.txt "$out/janeiro2005.txt"
+{
+  cat samples/janeiro2005.txt
+  grep -m1 '^Registro54|' samples/janeiro2005.txt | sed 's/^Registro54|[^|]*|/Registro54|11222333000182|/'
+  grep -m1 '^Registro50|' samples/janeiro2005.txt
+} >"$out/rejeicoes.txt"
+for batch in janeiro2005 rejeicoes; do
+  mkdir -p "$out/$batch/linux" "$out/$batch/wine"
+  linux=0 wine=0
+  LC_ALL=pt_BR.UTF-8 build/tools/sefgen/sefgen run "$out/$batch.txt" --sef "$out/$batch/linux/SEF.txt" \
+    --erro "$out/$batch/linux/Erro_SEF.txt" --log "$out/$batch/linux/Log_SEF.txt" >/dev/null || linux=$?
+  timeout 300 cmake/wine-run.sh "$WINEPREFIX" build-windows-x64/bin/sefgen.exe run "$out/$batch.txt" \
+    --sef "$out/$batch/wine/SEF.txt" --erro "$out/$batch/wine/Erro_SEF.txt" \
+    --log "$out/$batch/wine/Log_SEF.txt" >/dev/null || wine=$?
+  [ "$linux" = "$wine" ] || { echo "$batch: sefgen exits $linux on Linux, $wine under wine" >&2; exit 1; }
+  [ "$batch" != janeiro2005 ] || [ "$linux" = 0 ] || { echo "the sample batch was not accepted" >&2; exit 1; }
+  for f in SEF.txt Erro_SEF.txt Log_SEF.txt; do
+    if [ ! -e "$out/$batch/linux/$f" ] && [ ! -e "$out/$batch/wine/$f" ]; then
+      echo "$batch: $f written by neither (nothing to report)"
+      continue
+    fi
+    cmp "$out/$batch/linux/$f" "$out/$batch/wine/$f"
+    echo "$batch: $f identical ($(wc -c <"$out/$batch/linux/$f") bytes)"
+  done
 done
+[ -s "$out/janeiro2005/linux/SEF.txt" ] && [ -s "$out/rejeicoes/linux/Erro_SEF.txt" ] ||
+  { echo "the batches did not write the files they should" >&2; exit 1; }
 
 step "ZIP packages"
 for arch in x64 x86; do
