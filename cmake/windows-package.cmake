@@ -1,11 +1,8 @@
-# The ZIP package of the Windows build: the two DLLs and sefgen.exe (bin), the header (include),
-# the import libraries and module-definition files (lib) and the text on loading the library from
-# Delphi, VB6 and C#. cmake --build --preset windows-x64 --target package.
-install(TARGETS quelvar quelvarmm RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
-if(QUELVAR_TOOLS)
-  install(TARGETS sefgen RUNTIME DESTINATION bin)
-endif()
-install(FILES include/quelvar.h DESTINATION include)
+# The ZIP package of the Windows build: what cmake/Install.cmake installs (the two DLLs and
+# sefgen.exe in bin, the header in include, the import libraries and the CMake package in lib),
+# with the module-definition files and the text on loading the library from Delphi, VB6 and C#.
+# cmake --build --preset windows-x64 --target package. Included before cmake/Packaging.cmake,
+# which includes CPack.
 foreach(dll quelvar quelvarmm)
   get_target_property(def ${dll} QUELVAR_DEF_FILE)
   install(FILES ${def} DESTINATION lib)
@@ -18,10 +15,6 @@ else()
   set(quelvar_windows_arch x64)
 endif()
 set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME Quelvar)
-set(CPACK_PACKAGE_VENDOR Quelvar)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME Quelvar-${PROJECT_VERSION}-windows-${quelvar_windows_arch})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
-include(CPack)

@@ -18,10 +18,6 @@ set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 # Windows 7 is the oldest system the library is written for (GetLocaleInfoEx needs Vista).
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX WIN32_LEAN_AND_MEAN)
 
-# -O2, not -O3: GCC 12 warns falsely (-Wrestrict) inside std::string at -O3, and warnings are errors.
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-
 # libgcc, libstdc++ and winpthread are linked in: the DLLs and programs need only system DLLs.
 add_link_options(-static)
 

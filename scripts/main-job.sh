@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build -G Ninja
+cmake -S . -B build -G Ninja -DQUELVAR_WERROR=ON
 cmake --build build
 sefgen=build/tools/sefgen/sefgen
 

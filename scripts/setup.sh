@@ -3,9 +3,9 @@
 # the compiler and CMake, GoogleTest, Google Benchmark, CLI11, Qt 6 for the demonstration
 # window (Widgets, the OpenGL headers its CMake files ask for, the platform plugins with the
 # offscreen one that the window's tests use, and a font to draw the captions with), clang-format,
-# the pt_BR.UTF-8 locale that the regional-settings tests use, and for the Windows DLLs the
-# mingw-w64 cross compilers (posix threads), wine64 to run the x64 tests and python3 for the
-# export-table check.
+# and the pt_BR.UTF-8 locale that the regional-settings tests use; Free Pascal, Mono, and Python
+# with pytest and venv for the tests of the bindings; for the Windows DLLs the mingw-w64 cross
+# compilers (posix threads) and wine64 to run the x64 tests.
 # Safe to run again: apt skips what is there and the locale is generated only once.
 set -euo pipefail
 
@@ -14,7 +14,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core
   locales clang-format
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 python3
+  fp-compiler mono-mcs mono-runtime python3 python3-pytest python3-venv
+  dpkg-dev file # cpack: the dependencies of the Debian package (dpkg-shlibdeps)
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64
 )
 
 SUDO=""

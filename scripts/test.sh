@@ -3,16 +3,24 @@
 #   scripts/test.sh             the normal build, in build/
 #   scripts/test.sh --sanitize  the same suite built with AddressSanitizer and
 #                               UndefinedBehaviorSanitizer, in build-sanitize/
+#   scripts/test.sh --release   the same suite in a Release build (as a user builds the released
+#                               source), without the benchmarks and the demonstration window,
+#                               in build-release/
+# Warnings are errors in all of them (QUELVAR_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=build
-flags=()
+flags=(-DQUELVAR_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  flags=(-DQUELVAR_SANITIZE=ON -DQUELVAR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  flags+=(-DQUELVAR_SANITIZE=ON -DQUELVAR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+if [ "${1:-}" = "--release" ]; then
+  dir=build-release
+  flags+=(-DCMAKE_BUILD_TYPE=Release -DQUELVAR_BENCH=OFF -DQUELVAR_DEMO=OFF)
 fi
 
 cmake -S . -B "$dir" -G Ninja "${flags[@]}"

@@ -1,4 +1,5 @@
 // The record emission frame, through the declarations it runs.
+#include "records/catalogo.hpp"
 #include "records/record_fixture.hpp"
 
 #include <map>
@@ -6,35 +7,6 @@
 using namespace qvtest;
 
 namespace {
-
-struct Declared {
-    std::string_view name;
-    const qv::Layout* layout;
-    int arguments;
-};
-
-// Every record export of the list of exports, with its declaration.
-const std::vector<Declared>& declaredRecords() {
-    static const std::vector<Declared> all = {
-#define QV_RECORD_ENTRY_RECORD(name, n) {#name, &qv::name, n},
-#define QV_RECORD_ENTRY_SESSION(name, n)
-#define QV_RECORD_ENTRY_VERSION(name, n)
-#define QV_RECORD_ENTRY_NOTICE(name, n)
-#define QV_RECORD_ENTRY_FILTER(name, n)
-#define QV_RECORD_ENTRY_PAD(name, n)
-#define QV_RECORD_ENTRY_FORMAT(name, n)
-#define QV_RECORD_ENTRY_DATE_TEST(name, n)
-#define QV_RECORD_ENTRY_DATE_VALUE(name, n)
-#define QV_RECORD_ENTRY_DATE_CONVERT(name, n)
-#define QV_RECORD_ENTRY_VALIDATOR(name, n)
-#define QV_RECORD_ENTRY_VALIDATOR_PAIR(name, n)
-#define QV_RECORD_ENTRY_VALIDATOR_COUNTED(name, n)
-#define QV_EXPORT(name, kind, n) QV_RECORD_ENTRY_##kind(name, n)
-#include "exports/exports.def"
-#undef QV_EXPORT
-    };
-    return all;
-}
 
 // The line length of every record type, as the layout states it. Record 90 composes its own
 // lines (126 characters each; tested with the record).
@@ -62,14 +34,53 @@ const std::map<std::string_view, std::size_t> layoutLength = {
 } // namespace
 
 TEST(RecordDeclarations, EveryLineHasTheLengthOfItsLayoutAndEveryExportItsFields) {
-    ASSERT_FALSE(declaredRecords().empty());
-    for (const Declared& d : declaredRecords()) {
-        EXPECT_EQ(d.layout->parametros(), static_cast<std::size_t>(d.arguments)) << d.name;
+    ASSERT_EQ(qv::registrosDeclarados().size(), 54U);
+    for (const qv::RegistroDeclarado& d : qv::registrosDeclarados()) {
+        EXPECT_EQ(d.layout->parametros(), static_cast<std::size_t>(d.parametros)) << d.exportacao;
         if (d.layout->compoe != nullptr) continue;
-        const auto expected = layoutLength.find(d.name);
-        ASSERT_NE(expected, layoutLength.end()) << d.name << " has no layout length to check against";
-        EXPECT_EQ(d.layout->comprimentoLinha(), expected->second) << d.name;
+        const auto expected = layoutLength.find(d.exportacao);
+        ASSERT_NE(expected, layoutLength.end()) << d.exportacao << " has no layout length to check against";
+        EXPECT_EQ(d.layout->comprimentoLinha(), expected->second) << d.exportacao;
     }
+}
+
+// A SEF line is recognised by its type, and a record 88 line also by its subtype and detail after
+// the line number; the catalogue finds each export by its name.
+TEST(RecordDeclarations, ALineIsRecognisedByItsTypeAndRecord88ByItsSubtypeAndDetail) {
+    struct Case {
+        std::string_view linha;
+        std::string_view exportacao; // empty: no record starts a line that way
+    };
+    const Case cases[] = {
+        {"1011222333000181", "Registro10"},
+        {"11Rua", "Registro11"},
+        {"5010456237000135", "Registro50"},
+        {"60M20050103", "Registro60M"},
+        {"60A20050103", "Registro60A"},
+        {"60D20050103", "Registro60D"},
+        {"6120050103", "Registro61"},
+        {"880000000011000", "Registro88_S10_D00"},
+        {"880000000028001X", "Registro88_S80_D01"},
+        {"880000000033511", "Registro88_S35_D11"},
+        {"90112223330001810321418", "Registro90"},
+        {"880000000019900", ""},
+        {"881000", ""},
+        {"60X20050103", ""},
+        {"99", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const qv::RegistroDeclarado* r = qv::registroDaLinha(c.linha);
+        if (c.exportacao.empty()) {
+            EXPECT_EQ(r, nullptr) << c.linha;
+        } else {
+            ASSERT_NE(r, nullptr) << c.linha;
+            EXPECT_EQ(r->exportacao, c.exportacao) << c.linha;
+        }
+    }
+    ASSERT_NE(qv::registroPorExportacao("Registro54"), nullptr);
+    EXPECT_EQ(qv::registroPorExportacao("Registro54")->layout, &qv::Registro54);
+    EXPECT_EQ(qv::registroPorExportacao("Verifica_CNPJ"), nullptr);
 }
 
 TEST_F(RecordTest, WithoutSessionOnlyTheGuardBlockIsWritten) {

@@ -1,0 +1,93 @@
+// A host in C#: writes the first records of the sample (tests/primeiros.txt) through the P/Invoke
+// declarations, and checks the counted texts and the result buffers. Usage: Amostra SEF ERRO LOG.
+// Exit status 0 when every record was written and every check held.
+using System;
+using Quelvar;
+
+static class Amostra
+{
+    static int falhas;
+
+    static byte[] C(string s) => Sef.Curto(s);
+
+    static void Confere(string nome, string obtido, string esperado)
+    {
+        if (obtido == esperado) return;
+        Console.Error.WriteLine($"{nome}: \"{obtido}\", esperado \"{esperado}\"");
+        falhas++;
+    }
+
+    static void Grava(string registro, int resultado)
+    {
+        if (resultado == 0) return;
+        Console.Error.WriteLine($"{registro} rejeitado ({resultado})");
+        falhas++;
+    }
+
+    static int Main(string[] args)
+    {
+        if (args.Length != 3)
+        {
+            Console.Error.WriteLine("uso: Amostra SEF ERRO LOG");
+            return 2;
+        }
+
+        // Counted texts: the library reads the 32-bit length at -4, so a wrong header gives a
+        // wrong result here.
+        var resultado = new byte[256];
+        using (var permitidos = new TextoContado("0123456789"))
+        using (var texto = new TextoContado("11.222.333/0001-81"))
+        using (var longo = new TextoContado(new string('7', 300)))
+        {
+            Sef.RemoveInvalid(resultado, permitidos.Ponteiro, texto.Ponteiro);
+            Confere("RemoveInvalid", Sef.Texto(resultado), "11222333000181");
+            Sef.RemoveInvalid(resultado, permitidos.Ponteiro, longo.Ponteiro);
+            Confere("RemoveInvalid (300)", Sef.Texto(resultado), new string('7', 255));
+            Confere("Verifica_InscEst", Sef.Verifica_InscEst(texto.Ponteiro, permitidos.Ponteiro).ToString(), "1");
+        }
+
+        // Short texts in, result buffers and in-place texts out.
+        Sef.AlfaStuff(resultado, C("Comércio €"), 12);
+        Confere("AlfaStuff", Sef.Texto(resultado), "Comércio €  ");
+        byte[] valor = C("518,19");
+        Sef.FormatoNum2(valor, 255, 13);
+        Confere("FormatoNum2", Sef.Texto(valor), "0000000051819");
+        byte[] data = C("31012005");
+        Sef.ddmmaaaaToSEFDate(data, 255);
+        Confere("ddmmaaaaToSEFDate", Sef.Texto(data), "20050131");
+        Confere("Verifica_CNPJ", $"{Sef.Verifica_CNPJ(C("11222333000181"))} {Sef.Verifica_CNPJ(C("11222333000182"))}", "1 0");
+        Confere("Info_Versao", Sef.Info_Versao().ToString(), "103");
+        try
+        {
+            Sef.Curto("✓");
+            Confere("Curto", "aceitou ✓", "ArgumentException");
+        }
+        catch (ArgumentException)
+        {
+        }
+
+        Sef.Inicia_SEF(C(args[0]), C(args[1]), C(args[2]));
+        Grava("Registro10", Sef.Registro10(C("11222333000181"), C("0321418-40"), C("Comércio Exemplo Ltda"), C("Recife"),
+            C("PE"), C("(81) 3333-4444"), C("01/01/2005"), C("31/01/2005"), C("2"), C("3"), C("1"), C("1")));
+        Grava("Registro11", Sef.Registro11(C("Rua das Flores"), C("100"), C("Sala 2"), C("Boa Vista"), C("50.050-000"),
+            C("Maria da Silva"), C("(81) 3333-4444")));
+        byte[] v = C("");
+        Grava("Registro50", Sef.Registro50(C("10456237000135"), C("0123456-78"), C("03/01/2005"), C("PE"), C("01"),
+            C("1"), C("123"), C("1102"), C("T"), C("1.000,00"), C("1.000,00"), C("170,00"), C("0,00"), C("0,00"),
+            C("17,00"), C("N"), v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v));
+        Grava("Registro50", Sef.Registro50(C("07654321000159"), C("ISENTO"), C("10/01/2005"), C("BA"), C("01"), C("1"),
+            C("456"), C("6102"), C("P"), C("500,00"), C("500,00"), C("60,00"), C("0,00"), C("0,00"), C("12,00"),
+            C("N"), v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v));
+        Grava("Registro51", Sef.Registro51(C("10456237000135"), C("0123456-78"), C("03/01/2005"), C("PE"), C("1"),
+            C("123"), C("1102"), C("1.000,00"), C("100,00"), C("0,00"), C("0,00"), C("N"), C("1.000,00")));
+        Grava("Registro54", Sef.Registro54(C("10456237000135"), C("01"), C("1"), C("123"), C("1102"), C("000"), C("1"),
+            C("PROD001"), C("6,000"), C("600,00"), C("0,00"), C("600,00"), C("0,00"), C("60,00"), C("17,00"),
+            C("0123456-78"), C("03/01/2005"), C("PE"), C("01"), C("0")));
+        Grava("Registro75", Sef.Registro75(C("01/01/2005"), C("31/01/2005"), C("PROD001"), C("84713012"),
+            C("Microcomputador portátil"), C("UN"), C("000"), C("15,00"), C("17,00"), C("0,00"), C("600,00"), v, v));
+        Grava("Registro88_S10_D00", Sef.Registro88_S10_D00(C("2005/01"), C("N"), C("S"), C("N")));
+        Grava("Registro90", Sef.Registro90());
+        Sef.Finaliza_SEF();
+        return falhas == 0 ? 0 : 1;
+    }
+}

@@ -1,0 +1,512 @@
+// Writes the declarations of the bindings (Python, Pascal, C#) from the list of exports and the
+// record declarations, so that no binding states an export or a field name a second time.
+//
+//   gera_assinaturas --escreve FILE...   rewrites the generated part of each file
+//   gera_assinaturas --verifica FILE...  exits 1 when a file's generated part is not what the list
+//                                        and the declarations give (it was edited, or they changed)
+//
+// The language follows from the extension (.py, .pas, .cs). The generated part of a file lies
+// between a line that is only the comment "<gerado>" and one that is only "</gerado>"; the rest of
+// the file is its own. The parameter names of a record come from the trace labels of its fields: the accents
+// removed, the words lower case, snake_case for Python and camelCase for Pascal and C#, made unique
+// within the record and kept clear of each language's reserved words.
+#include "format/encoding.hpp"
+#include "records/catalogo.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Exportacao {
+    std::string_view nome;
+    std::string_view tipo;
+    int argumentos;
+};
+
+#define QV_EXPORT(name, kind, n) Exportacao{#name, #kind, n},
+constexpr Exportacao exportacoes[] = {
+#include "exports/exports.def"
+};
+#undef QV_EXPORT
+
+enum class Linguagem { python, pascal, csharp };
+
+// The plain ASCII letters of a Windows-1252 letter with an accent (or a ligature); empty for a
+// byte that is no letter.
+std::string semAcento(unsigned char b) {
+    if (b < 0x80) return std::isalnum(b) ? std::string(1, static_cast<char>(b)) : std::string();
+    static constexpr std::string_view altos =
+        "AAAAAAACEEEEIIIIDNOOOOO-OUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    static_assert(altos.size() == 64);
+    switch (b) {
+    case 0x8A:
+        return "S";
+    case 0x8C:
+        return "OE";
+    case 0x8E:
+        return "Z";
+    case 0x9A:
+        return "s";
+    case 0x9C:
+        return "oe";
+    case 0x9E:
+        return "z";
+    case 0x9F:
+        return "Y";
+    case 0xAA:
+        return "a";
+    case 0xBA:
+        return "o";
+    case 0xC6:
+        return "AE";
+    case 0xDF:
+        return "ss";
+    case 0xE6:
+        return "ae";
+    default:
+        break;
+    }
+    if (b >= 0xC0) {
+        const char c = altos[b - 0xC0];
+        return std::isalpha(static_cast<unsigned char>(c)) ? std::string(1, c) : std::string();
+    }
+    return {};
+}
+
+// The words of a label: runs of letters and digits, accents removed, lower case.
+std::vector<std::string> palavras(std::string_view rotulo) {
+    std::vector<std::string> out(1);
+    for (const char c : rotulo) {
+        const std::string ascii = semAcento(static_cast<unsigned char>(c));
+        if (ascii.empty()) {
+            if (!out.back().empty()) out.emplace_back();
+            continue;
+        }
+        for (const char a : ascii)
+            out.back().push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(a))));
+    }
+    if (out.back().empty()) out.pop_back();
+    return out;
+}
+
+std::string snake(const std::vector<std::string>& p) {
+    std::string s;
+    for (const std::string& w : p)
+        s += (s.empty() ? "" : "_") + w;
+    return s;
+}
+
+std::string camel(const std::vector<std::string>& p) {
+    std::string s;
+    for (const std::string& w : p) {
+        std::string c = w;
+        if (!s.empty()) c[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c[0])));
+        s += c;
+    }
+    return s;
+}
+
+const std::set<std::string>& reservadas(Linguagem l) {
+    static const std::set<std::string> python = {
+        "false", "none",     "true",  "and",    "as",   "assert", "async",  "await",    "break",
+        "class", "continue", "def",   "del",    "elif", "else",   "except", "finally",  "for",
+        "from",  "global",   "if",    "import", "in",   "is",     "lambda", "nonlocal", "not",
+        "or",    "pass",     "raise", "return", "try",  "while",  "with",   "yield",    "self"};
+    static const std::set<std::string> pascal = {"and",
+                                                 "array",
+                                                 "as",
+                                                 "asm",
+                                                 "begin",
+                                                 "case",
+                                                 "class",
+                                                 "const",
+                                                 "constructor",
+                                                 "destructor",
+                                                 "div",
+                                                 "do",
+                                                 "downto",
+                                                 "else",
+                                                 "end",
+                                                 "except",
+                                                 "exports",
+                                                 "file",
+                                                 "finalization",
+                                                 "finally",
+                                                 "for",
+                                                 "function",
+                                                 "goto",
+                                                 "if",
+                                                 "implementation",
+                                                 "in",
+                                                 "inherited",
+                                                 "initialization",
+                                                 "inline",
+                                                 "interface",
+                                                 "is",
+                                                 "label",
+                                                 "library",
+                                                 "mod",
+                                                 "nil",
+                                                 "not",
+                                                 "object",
+                                                 "of",
+                                                 "on",
+                                                 "operator",
+                                                 "or",
+                                                 "out",
+                                                 "packed",
+                                                 "procedure",
+                                                 "program",
+                                                 "property",
+                                                 "raise",
+                                                 "record",
+                                                 "repeat",
+                                                 "resourcestring",
+                                                 "result",
+                                                 "self",
+                                                 "set",
+                                                 "shl",
+                                                 "shr",
+                                                 "string",
+                                                 "then",
+                                                 "threadvar",
+                                                 "to",
+                                                 "try",
+                                                 "type",
+                                                 "unit",
+                                                 "until",
+                                                 "uses",
+                                                 "var",
+                                                 "while",
+                                                 "with",
+                                                 "xor"};
+    static const std::set<std::string> csharp = {
+        "abstract",  "as",         "base",      "bool",     "break",    "byte",      "case",    "catch",
+        "char",      "checked",    "class",     "const",    "continue", "decimal",   "default", "delegate",
+        "do",        "double",     "else",      "enum",     "event",    "explicit",  "extern",  "false",
+        "finally",   "fixed",      "float",     "for",      "foreach",  "goto",      "if",      "implicit",
+        "in",        "int",        "interface", "internal", "is",       "lock",      "long",    "namespace",
+        "new",       "null",       "object",    "operator", "out",      "override",  "params",  "private",
+        "protected", "public",     "readonly",  "ref",      "return",   "sbyte",     "sealed",  "short",
+        "sizeof",    "stackalloc", "static",    "string",   "struct",   "switch",    "this",    "throw",
+        "true",      "try",        "typeof",    "uint",     "ulong",    "unchecked", "unsafe",  "ushort",
+        "using",     "virtual",    "void",      "volatile", "while"};
+    switch (l) {
+    case Linguagem::python:
+        return python;
+    case Linguagem::pascal:
+        return pascal;
+    case Linguagem::csharp:
+        return csharp;
+    }
+    return python;
+}
+
+struct Parametro {
+    std::string nome;
+    std::string_view tipo; // "alfa", "num", "data"
+    int largura;
+    std::string rotulo; // UTF-8
+};
+
+// The parameters of a record export, named for a language.
+std::vector<Parametro> parametros(const qv::RegistroDeclarado& r, Linguagem l) {
+    std::vector<Parametro> out;
+    std::set<std::string> usados;
+    for (const qv::Campo& c : r.layout->campos) {
+        if (!c.ehParametro()) continue;
+        const auto p = palavras(c.rotulo);
+        std::string base = p.empty() ? "campo" : (l == Linguagem::python ? snake(p) : camel(p));
+        if (std::isdigit(static_cast<unsigned char>(base[0]))) base = "campo_" + base;
+        std::string lower = base;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) {
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        });
+        if (reservadas(l).contains(lower)) base += "_";
+        std::string nome = base;
+        // Pascal names are case-insensitive: uniqueness is checked on the lower case form.
+        auto chave = [](std::string s) {
+            std::transform(s.begin(), s.end(), s.begin(), [](char ch) {
+                return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            });
+            return s;
+        };
+        for (int n = 2; usados.contains(chave(nome)); ++n)
+            nome = base + (l == Linguagem::python ? "_" : "") + std::to_string(n);
+        usados.insert(chave(nome));
+        const std::string_view tipo = c.tipo == qv::Tipo::alfa  ? "alfa"
+                                      : c.tipo == qv::Tipo::num ? "num"
+                                                                : "data";
+        out.push_back({nome, tipo, c.largura, qv::cp1252ToUtf8(c.rotulo)});
+    }
+    return out;
+}
+
+// The Python name of an export: snake_case of its parts ("IsSEFDate" is_sef_date,
+// "Registro88_S10_D00" registro88_s10_d00, "Registro60M" registro60m).
+std::string nomePython(std::string_view nome) {
+    std::string s;
+    for (std::size_t i = 0; i < nome.size(); ++i) {
+        const char c = nome[i];
+        const bool maiuscula = std::isupper(static_cast<unsigned char>(c));
+        if (maiuscula && i > 0 && nome[i - 1] != '_') {
+            const bool antesMinuscula = std::islower(static_cast<unsigned char>(nome[i - 1]));
+            const bool fimDeSigla = std::isupper(static_cast<unsigned char>(nome[i - 1])) &&
+                                    i + 1 < nome.size() &&
+                                    std::islower(static_cast<unsigned char>(nome[i + 1]));
+            if (antesMinuscula || fimDeSigla) s += '_';
+        }
+        s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
+std::string textoPython(std::string_view s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string geraPython() {
+    std::ostringstream o;
+    o << "# (export name, kind, number of C arguments, Python name), in the order of the list of exports\n";
+    o << "EXPORTACOES = (\n";
+    for (const Exportacao& e : exportacoes)
+        o << "    (\"" << e.nome << "\", \"" << e.tipo << "\", " << e.argumentos << ", \""
+          << nomePython(e.nome) << "\"),\n";
+    o << ")\n\n";
+    o << "# The parameters of every record export: (name, kind, width, trace label)\n";
+    o << "REGISTROS = {\n";
+    for (const qv::RegistroDeclarado& r : qv::registrosDeclarados()) {
+        const auto ps = parametros(r, Linguagem::python);
+        if (ps.empty()) {
+            o << "    \"" << r.exportacao << "\": (),\n";
+            continue;
+        }
+        o << "    \"" << r.exportacao << "\": (\n";
+        for (const Parametro& p : ps)
+            o << "        (\"" << p.nome << "\", \"" << p.tipo << "\", " << p.largura << ", "
+              << textoPython(p.rotulo) << "),\n";
+        o << "    ),\n";
+    }
+    o << "}\n";
+    return o.str();
+}
+
+// The C signature of each kind of export, in Pascal and in C#: (return type, parameters).
+struct Assinatura {
+    std::string_view retorno; // empty: a procedure (void)
+    std::string_view parametros;
+};
+
+Assinatura assinaturaPascal(std::string_view tipo) {
+    if (tipo == "SESSION") return {"", "const arquivoSEF, arquivoErro, arquivoLog: ShortString"};
+    if (tipo == "VERSION") return {"Int32", ""};
+    if (tipo == "NOTICE") return {"", "aviso: TQvAviso"};
+    if (tipo == "FILTER") return {"", "var resultado: ShortString; permitidos, texto: PAnsiChar"};
+    if (tipo == "PAD") return {"", "var resultado: ShortString; const texto: ShortString; largura: Int32"};
+    if (tipo == "FORMAT") return {"", "var texto: ShortString; capacidade, largura: Int32"};
+    if (tipo == "DATE_TEST") return {"Byte", "const data: ShortString"};
+    if (tipo == "DATE_VALUE") return {"Double", "const data: ShortString"};
+    if (tipo == "DATE_CONVERT") return {"", "var data: ShortString; capacidade: Int32"};
+    if (tipo == "VALIDATOR") return {"Byte", "const valor: ShortString"};
+    if (tipo == "VALIDATOR_PAIR") return {"Byte", "const cep, uf: ShortString"};
+    if (tipo == "VALIDATOR_COUNTED") return {"Byte", "inscricao, uf: PAnsiChar"};
+    return {"Int32", ""};
+}
+
+Assinatura assinaturaCsharp(std::string_view tipo) {
+    if (tipo == "SESSION") return {"void", "byte[] arquivoSEF, byte[] arquivoErro, byte[] arquivoLog"};
+    if (tipo == "VERSION") return {"int", ""};
+    if (tipo == "NOTICE") return {"void", "Aviso aviso"};
+    if (tipo == "FILTER") return {"void", "[In, Out] byte[] resultado, IntPtr permitidos, IntPtr texto"};
+    if (tipo == "PAD") return {"void", "[In, Out] byte[] resultado, byte[] texto, int largura"};
+    if (tipo == "FORMAT") return {"void", "[In, Out] byte[] texto, int capacidade, int largura"};
+    if (tipo == "DATE_TEST") return {"byte", "byte[] data"};
+    if (tipo == "DATE_VALUE") return {"double", "byte[] data"};
+    if (tipo == "DATE_CONVERT") return {"void", "[In, Out] byte[] data, int capacidade"};
+    if (tipo == "VALIDATOR") return {"byte", "byte[] valor"};
+    if (tipo == "VALIDATOR_PAIR") return {"byte", "byte[] cep, byte[] uf"};
+    if (tipo == "VALIDATOR_COUNTED") return {"byte", "IntPtr inscricao, IntPtr uf"};
+    return {"int", ""};
+}
+
+// A declaration on lines of at most 110 columns: broken after the commas of its parameter list,
+// the continuation lines indented.
+std::string quebra(const std::string& linha, const std::string& recuo) {
+    constexpr std::size_t largura = 110;
+    std::string out, atual;
+    std::size_t pos = 0;
+    while (pos <= linha.size()) {
+        std::size_t virgula = linha.find(", ", pos);
+        const std::string parte =
+            linha.substr(pos, virgula == std::string::npos ? std::string::npos : virgula + 1 - pos);
+        if (!atual.empty() && atual.size() + 1 + parte.size() > largura) {
+            out += atual + "\n";
+            atual = recuo + parte;
+        } else {
+            atual += (atual.empty() ? "" : " ") + parte;
+        }
+        if (virgula == std::string::npos) break;
+        pos = virgula + 2;
+    }
+    return out + atual + "\n";
+}
+
+std::string geraPascal() {
+    std::ostringstream o;
+    for (const Exportacao& e : exportacoes) {
+        const Assinatura a = assinaturaPascal(e.tipo);
+        std::string params(e.argumentos == 0 ? "" : a.parametros);
+        if (e.tipo == "RECORD") {
+            const qv::RegistroDeclarado* r = qv::registroPorExportacao(e.nome);
+            const auto ps = parametros(*r, Linguagem::pascal);
+            if (!ps.empty()) {
+                params = "const ";
+                for (std::size_t i = 0; i < ps.size(); ++i)
+                    params += (i ? ", " : "") + ps[i].nome;
+                params += ": ShortString";
+            }
+        }
+        std::string linha = (a.retorno.empty() ? "procedure " : "function ") + std::string(e.nome);
+        if (!params.empty()) linha += "(" + params + ")";
+        if (!a.retorno.empty()) linha += ": " + std::string(a.retorno);
+        o << quebra(linha + "; stdcall; external QuelvarDLL;", "  ");
+    }
+    return o.str();
+}
+
+std::string geraCsharp() {
+    std::ostringstream o;
+    for (const Exportacao& e : exportacoes) {
+        const Assinatura a = assinaturaCsharp(e.tipo);
+        std::string params(e.argumentos == 0 ? "" : a.parametros);
+        if (e.tipo == "RECORD") {
+            const auto ps = parametros(*qv::registroPorExportacao(e.nome), Linguagem::csharp);
+            params.clear();
+            for (std::size_t i = 0; i < ps.size(); ++i)
+                params += (i ? ", byte[] " : "byte[] ") + ps[i].nome;
+        }
+        o << "        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]\n";
+        o << quebra("        public static extern " + std::string(a.retorno) + " " + std::string(e.nome) +
+                        "(" + params + ");",
+                    "            ");
+    }
+    return o.str();
+}
+
+std::string lerArquivo(const std::string& caminho, bool& ok) {
+    std::ifstream in(caminho, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A line that is only a mark of the generated part ("# <gerado>", "{ <gerado> }", "// <gerado>").
+bool ehMarca(std::string_view linha, std::string_view marca) {
+    const auto a = linha.find_first_not_of(" \t\r\n");
+    const auto b = linha.find_last_not_of(" \t\r\n");
+    if (a == std::string_view::npos) return false;
+    const std::string_view t = linha.substr(a, b - a + 1);
+    for (const std::string_view abre : {"# ", "// ", "{ "}) {
+        if (!t.starts_with(abre)) continue;
+        std::string_view resto = t.substr(abre.size());
+        if (abre == "{ " && resto.ends_with(" }")) resto.remove_suffix(2);
+        if (resto == marca) return true;
+    }
+    return false;
+}
+
+// The file with its generated part replaced; false when it has no such part.
+bool substitui(const std::string& conteudo, const std::string& gerado, std::string& out) {
+    std::size_t inicio = std::string::npos, fim = std::string::npos;
+    for (std::size_t pos = 0; pos < conteudo.size();) {
+        const std::size_t nl = conteudo.find('\n', pos);
+        const std::size_t proxima = nl == std::string::npos ? conteudo.size() : nl + 1;
+        const std::string_view linha(conteudo.data() + pos, proxima - pos);
+        if (inicio == std::string::npos && ehMarca(linha, "<gerado>")) {
+            inicio = proxima;
+        } else if (inicio != std::string::npos && ehMarca(linha, "</gerado>")) {
+            fim = pos;
+            break;
+        }
+        pos = proxima;
+    }
+    if (inicio == std::string::npos || fim == std::string::npos) return false;
+    out = conteudo.substr(0, inicio) + gerado + conteudo.substr(fim);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || (std::string_view(argv[1]) != "--escreve" && std::string_view(argv[1]) != "--verifica")) {
+        std::cerr << "uso: gera_assinaturas --escreve|--verifica ARQUIVO...\n";
+        return 2;
+    }
+    const bool escreve = std::string_view(argv[1]) == "--escreve";
+    for (const qv::RegistroDeclarado& r : qv::registrosDeclarados()) {
+        if (r.layout->parametros() != static_cast<std::size_t>(r.parametros)) {
+            std::cerr << "gera_assinaturas: " << r.exportacao << " declara " << r.layout->parametros()
+                      << " campos e a lista de exportações diz " << r.parametros << "\n";
+            return 1;
+        }
+    }
+    int status = 0;
+    for (int i = 2; i < argc; ++i) {
+        const std::string caminho = argv[i];
+        std::string gerado;
+        if (caminho.ends_with(".py")) {
+            gerado = geraPython();
+        } else if (caminho.ends_with(".pas")) {
+            gerado = geraPascal();
+        } else if (caminho.ends_with(".cs")) {
+            gerado = geraCsharp();
+        } else {
+            std::cerr << "gera_assinaturas: " << caminho << ": extensão desconhecida (.py, .pas, .cs)\n";
+            return 2;
+        }
+        bool ok = false;
+        const std::string conteudo = lerArquivo(caminho, ok);
+        std::string novo;
+        if (!ok || !substitui(conteudo, gerado, novo)) {
+            std::cerr << "gera_assinaturas: " << caminho
+                      << ": não foi lido ou não tem as linhas <gerado> e </gerado>\n";
+            return 2;
+        }
+        if (novo == conteudo) continue;
+        if (escreve) {
+            std::ofstream out(caminho, std::ios::binary | std::ios::trunc);
+            out << novo;
+            if (!out) {
+                std::cerr << "gera_assinaturas: " << caminho << ": não foi possível escrever\n";
+                return 2;
+            }
+            std::cout << "gera_assinaturas: " << caminho << " atualizado\n";
+        } else {
+            std::size_t linha = 1;
+            const std::size_t n = std::min(novo.size(), conteudo.size());
+            std::size_t k = 0;
+            while (k < n && novo[k] == conteudo[k])
+                if (novo[k++] == '\n') ++linha;
+            std::cerr << caminho << ":" << linha
+                      << ": a parte gerada difere da lista de exportações e das declarações dos registros; "
+                         "refaça-a com gera_assinaturas --escreve (alvo atualiza_assinaturas)\n";
+            status = 1;
+        }
+    }
+    return status;
+}
