@@ -42,6 +42,14 @@ step "x64 suite under wine64"
 # One test at a time: the tests share wine's drive C:, where the default file names live.
 ctest --test-dir build-windows-x64 --output-on-failure --timeout 120 -j 1
 
+step "the default message box under a virtual display"
+# The suite ran without a display, where MessageBoxW shows nothing; this test closes the box it
+# opens by itself.
+xvfb-run -a sh -c 'QUELVAR_TEST_DISPLAY=$DISPLAY ctest --test-dir build-windows-x64 --output-on-failure \
+  --timeout 120 -R "^WindowsAviso\.TheDefaultBox" --no-tests=error' | tee build-windows-x64/box.log
+grep -q "1 tests passed\|100% tests passed" build-windows-x64/box.log &&
+  ! grep -q "Skipped\|Not Run" build-windows-x64/box.log || { echo "the message box test did not run" >&2; exit 1; }
+
 step "x86 export tables and stdcall argument sizes"
 python3 scripts/check-export-table.py --objdump i686-w64-mingw32-objdump \
   --list quelvar/exports/exports.def --header include/quelvar.h \

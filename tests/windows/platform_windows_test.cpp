@@ -150,6 +150,47 @@ TEST(WindowsRegional, TheUsersSettings) {
     EXPECT_EQ(platform::shortDate(r, 2004, 2, 29), "29/02/2004");
 }
 
+// Watches for the message box of this thread: as soon as it shows, reads its caption and text and
+// presses OK.
+namespace shownBox {
+HHOOK hook = nullptr;
+bool appeared = false;
+std::wstring caption;
+std::wstring text;
+
+void CALLBACK readAndClose(HWND box, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(box, timer);
+    wchar_t buffer[512] = {};
+    ::GetWindowTextW(box, buffer, 512);
+    caption = buffer;
+    ::GetDlgItemTextW(box, 0xFFFF, buffer, 512); // the text of a message box
+    text = buffer;
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+LRESULT CALLBACK onWindow(int code, WPARAM w, LPARAM l) {
+    if (code == HCBT_ACTIVATE && !appeared) {
+        appeared = true;
+        ::SetTimer(reinterpret_cast<HWND>(w), 1, 10, readAndClose); // once its text is in place
+    }
+    return ::CallNextHookEx(hook, code, w, l);
+}
+} // namespace shownBox
+
+// The default box is MessageBoxW, with the text converted through code page 1252. Without a display
+// wine shows no window at all: the test is then skipped (scripts/test-windows.sh runs it again
+// under a virtual display).
+TEST(WindowsAviso, TheDefaultBoxIsMessageBoxWithTheTextInUnicode) {
+    platform::defineAviso({});
+    shownBox::hook = ::SetWindowsHookExW(WH_CBT, shownBox::onWindow, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(shownBox::hook, nullptr);
+    platform::aviso("Erro ao tentar escrever no arquivo c:\\Relat\xF3rio \x80.txt");
+    ::UnhookWindowsHookEx(shownBox::hook);
+    if (!shownBox::appeared) GTEST_SKIP() << "MessageBoxW showed no window: there is no display";
+    EXPECT_EQ(shownBox::text, L"Erro ao tentar escrever no arquivo c:\\Relat\u00F3rio \u20AC.txt");
+    EXPECT_EQ(shownBox::caption, L"Quelvar");
+}
+
 TEST(WindowsAviso, AnInstalledBoxReceivesTheWindows1252Text) {
     std::vector<std::string> shown;
     platform::defineAviso([&shown](std::string_view text) { shown.emplace_back(text); });
