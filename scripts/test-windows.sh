@@ -28,9 +28,17 @@ cmake --preset windows-x86 >/dev/null
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   step "initialise the wine prefix"
-  LC_ALL=pt_BR.UTF-8 timeout 600 "$wine64" wineboot --init >/dev/null 2>&1
+  mkdir -p "$WINEPREFIX"
+  for try in 1 2; do
+    if LC_ALL=pt_BR.UTF-8 timeout 600 "$wine64" wineboot --init >build-windows-x64/wineboot.log 2>&1; then
+      break
+    fi
+    cat build-windows-x64/wineboot.log >&2
+    [ "$try" = 1 ] || { echo "wineboot failed" >&2; exit 1; }
+    "$wineserver" -k 2>/dev/null || true
+  done
+  "$wineserver" -w # the prefix is complete once its server has ended
 fi
-"$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 
 step "build windows-x64"
@@ -38,17 +46,33 @@ cmake --build --preset windows-x64
 step "build windows-x86"
 cmake --build --preset windows-x86
 
-step "x64 suite under wine64"
-# One test at a time: the tests share wine's drive C:, where the default file names live.
-ctest --test-dir build-windows-x64 --output-on-failure --timeout 120 -j 1
+# One wine server is kept for a whole run of ctest, with wine's own services started beforehand:
+# started by a test program, they would hold on to its output and ctest would wait for them.
+# The desktop they make has a display or not for as long as the server lives.
+start_wine() {
+  "$wineserver" -p
+  LC_ALL=pt_BR.UTF-8 timeout 120 "$wine64" wineboot >/dev/null 2>&1 </dev/null
+}
+stop_wine() {
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w
+}
 
 step "the default message box under a virtual display"
-# The suite ran without a display, where MessageBoxW shows nothing; this test closes the box it
+# The suite runs without a display, where MessageBoxW shows nothing; this test closes the box it
 # opens by itself.
-xvfb-run -a sh -c 'QUELVAR_TEST_DISPLAY=$DISPLAY ctest --test-dir build-windows-x64 --output-on-failure \
-  --timeout 120 -R "^WindowsAviso\.TheDefaultBox" --no-tests=error' | tee build-windows-x64/box.log
-grep -q "1 tests passed\|100% tests passed" build-windows-x64/box.log &&
-  ! grep -q "Skipped\|Not Run" build-windows-x64/box.log || { echo "the message box test did not run" >&2; exit 1; }
+export -f start_wine stop_wine
+export wine64 wineserver
+xvfb-run -a bash -c 'start_wine; QUELVAR_TEST_DISPLAY=$DISPLAY ctest --test-dir build-windows-x64 \
+  --output-on-failure --timeout 120 -R "^WindowsAviso\.TheDefaultBox" --no-tests=error; rc=$?; stop_wine; exit $rc' |
+  tee build-windows-x64/box.log
+grep -q "100% tests passed" build-windows-x64/box.log && ! grep -q "Skipped\|Not Run" build-windows-x64/box.log ||
+  { echo "the message box test did not run" >&2; exit 1; }
+
+step "x64 suite under wine64, without a display"
+start_wine
+# One test at a time: the tests share wine's drive C:, where the default file names live.
+ctest --test-dir build-windows-x64 --output-on-failure --timeout 120 -j 1
 
 step "x86 export tables and stdcall argument sizes"
 python3 scripts/check-export-table.py --objdump i686-w64-mingw32-objdump \
