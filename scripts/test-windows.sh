@@ -5,7 +5,7 @@
 #   - the x64 test suite run by ctest under wine64 (the x86 DLLs cannot run on this machine's
 #     kernel: their export tables and stdcall argument sizes are checked instead);
 #   - the sample batch run by sefgen.exe under wine64 gives the same three files, byte for byte,
-#     as the Linux sefgen (build/, built here when missing);
+#     as the Linux sefgen (build/, brought up to date here);
 #   - the ZIP package of each architecture holds what a Windows developer needs.
 # wine runs without a display, in a prefix of the build tree (build-windows-x64/wineprefix), with
 # one wine server kept for the whole run and stopped at the end.
@@ -81,10 +81,8 @@ python3 scripts/check-export-table.py --objdump i686-w64-mingw32-objdump \
   build-windows-x86/bin/Quelvar.dll build-windows-x86/bin/QuelvarMM.dll
 
 step "the sample batch: sefgen.exe under wine64 against sefgen on Linux"
-if [ ! -x build/tools/sefgen/sefgen ]; then
-  cmake -S . -B build -G Ninja >/dev/null
-  cmake --build build --target sefgen
-fi
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target sefgen >/dev/null
 out=build-windows-x64/identity
 rm -rf "$out" && mkdir -p "$out"
 # The sample is a clean batch, which writes no error report: a second batch, the sample followed by

@@ -21,6 +21,7 @@ std::string_view Registro::recebido(int n) const {
 
 std::string& Registro::novaMensagem(int numero, std::string_view descricao) {
     std::string& m = sessao_.ListaErros.nova();
+    if (area_.camposDasMensagens) area_.camposDasMensagens->push_back(-1);
     m.append(std::to_string(numero));
     if (m.size() < 5) m.append(5 - m.size(), ' ');
     m.append(descricao);
@@ -33,6 +34,7 @@ void Registro::erro(int numero, std::string_view descricao) {
 
 void Registro::erro(int numero, std::string_view descricao, int parametro) {
     novaMensagem(numero, descricao).append((*this)[parametro]);
+    if (area_.camposDasMensagens) area_.camposDasMensagens->back() = static_cast<int>(posicao(parametro));
 }
 
 bool Registro::identificadorInvalido(int parametro) const {
@@ -55,6 +57,7 @@ void Registro::periodo(int parametro, int numero, std::string_view descricao) {
     m.append((*this)[parametro]);
     m.append(" Período: "_cp);
     m.append(sessao_.TextoPeriodo);
+    if (area_.camposDasMensagens) area_.camposDasMensagens->back() = static_cast<int>(posicao(parametro));
 }
 
 void Registro::presenca10(int numero) {
@@ -110,15 +113,7 @@ void descartaRegistro(Sessao& s) {
     s.ListaErros.clear();
 }
 
-namespace {
-
-AreaTrabalho& areaTrabalho() {
-    static AreaTrabalho area;
-    return area;
-}
-
-void cabecalho(Sessao& s, const Layout& l) {
-    std::string& h = s.ListaCampos.nova();
+void cabecalhoRegistro(std::string& h, const Layout& l) {
     if (!l.cabecalho.empty()) {
         h.assign(l.cabecalho);
     } else if (l.sequenciado()) {
@@ -132,6 +127,17 @@ void cabecalho(Sessao& s, const Layout& l) {
         h.assign("REGISTRO ");
         h.append(l.tipo());
     }
+}
+
+namespace {
+
+AreaTrabalho& areaTrabalho() {
+    static AreaTrabalho area;
+    return area;
+}
+
+void cabecalho(Sessao& s, const Layout& l) {
+    cabecalhoRegistro(s.ListaCampos.nova(), l);
 }
 
 std::size_t larguraRotulo(const Layout& l, const Campo& c) {
@@ -248,7 +254,7 @@ std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::st
 
     Estatistica& e = s.entrada(l.entrada);
     if (l.verificaOrdem() && QuebraSequencia(s, static_cast<std::size_t>(l.entrada)))
-        s.ListaObservacoes.add("\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."_cp);
+        s.ListaObservacoes.add(observacaoQuebraSequencia);
 
     if (l.verificacoes) l.verificacoes(r);
 

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -129,6 +130,10 @@ struct Layout {
     }
 };
 
+// The observation of a record written after a record of a later type.
+inline constexpr std::string_view observacaoQuebraSequencia =
+    "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."_cp;
+
 // The checks of a record whose only rule is the presence of records 10 and 11 (messages -1, -2).
 void apenasPresenca(Registro& c);
 
@@ -161,6 +166,10 @@ struct AreaTrabalho {
     std::array<std::string, maxCampos> recebidos{};    // the received copy of a session text
     std::array<std::uint8_t, maxCampos + 1> posicao{}; // parameter number -> position in the line
     std::size_t numerados = 0;                         // how many fields the checks can name
+    // When set, receives one entry per message added to ListaErros: the position in the line of
+    // the field the message names, or -1 for a message that names none (a reader of SEF files
+    // shows the field beside the message).
+    std::vector<int>* camposDasMensagens = nullptr;
 };
 
 // The record being processed, as its checks see it: its formatted fields by parameter number (as
@@ -243,6 +252,9 @@ class Registro {
     AreaTrabalho& area_;
     bool linhaPerdida_ = false;
 };
+
+// The record's header line of the trace: "REGISTRO 50", "REGISTRO 88 SUBTIPO: 89 DETALHE: 00".
+void cabecalhoRegistro(std::string& h, const Layout& l);
 
 // Runs a record export: its declaration with the host's texts (as many as it has parameters).
 // Returns 0 when the line was written, -1 when the record was rejected or no session is open.

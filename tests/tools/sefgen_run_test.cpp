@@ -491,6 +491,10 @@ TEST_F(SefgenRun, BadLinesAreReportedAndSkipped) {
          "2|3|1|1",
          "",
          {3}},
+        {"a line of more than 1 MiB, kept no further",
+         "Registro10|" + std::string((1 << 20) + 1, 'x'),
+         "",
+         {}},
         {"a field of 256 characters",
          "Registro10|11222333000181|0321418-40|" + name256 +
              "|Olinda|PE|(81) 3333-4444|01/01/2005|31/01/2005|2|3|1|1",
@@ -776,6 +780,53 @@ TEST_F(SefgenRun, ProgressOnATerminalForMoreThan10000Lines) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(!r.err.empty(), c.progress) << r.err;
     }
+}
+
+// The batch read from standard input: the same session as from a file.
+TEST_F(SefgenRun, BatchFromStandardInput) {
+    const std::string path = batch("lote.txt", "\xEF\xBB\xBF" + batch10 + batch11 + "Registro90\n");
+    const Result r = sefgentest::sefgen({"run", "-"}, {dir.path(), {"LC_ALL=pt_BR.UTF-8"}, false}, path);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(lines("SEF.txt"), (std::vector<std::string>{line10(), line11, line90alone}));
+    // An empty standard input is an empty batch: a session without records.
+    const Result empty = run({"run", "-"});
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_FALSE(has("SEF.txt"));
+    EXPECT_TRUE(has("Log_SEF.txt"));
+}
+
+// The batch is read line by line: ten times the lines, the same peak memory (within 10 %). The
+// million-line measurement is scripts/measure-run.sh. The program's peak counts the memory of
+// this test's process when it was started, so the batches are written and the SEF lines counted
+// without holding them here.
+TEST_F(SefgenRun, MemoryStaysFlatWithTheBatchSize) {
+    const std::string item =
+        "Registro54|10456237000135|01|1|123|1102|000|1|PROD001|6,000|600,00|0,00|600,00|0,00|60,00|17,00|"
+        "0123456-78|03/01/2005|PE|01|0\n";
+    long peak[2] = {};
+    const std::size_t items[2] = {5000, 50000};
+    for (int i = 0; i < 2; ++i) {
+        const fs::path path = dir.path() / "lote.txt";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << batch10 << batch11;
+            for (std::size_t k = 0; k < items[i]; ++k)
+                out << item;
+            out << "Registro90\n";
+        }
+        const Result r = run({"run", path.string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::ifstream sef(dir.path() / "SEF.txt", std::ios::binary);
+        std::size_t written = 0;
+        for (std::string line; std::getline(sef, line);)
+            ++written;
+        ASSERT_EQ(written, items[i] + 3);
+        peak[i] = r.peakKb;
+    }
+    EXPECT_GT(peak[0], 0);
+    EXPECT_LE(static_cast<double>(peak[1]), 1.1 * static_cast<double>(peak[0]))
+        << peak[0] << " kB for " << items[0] << " lines, " << peak[1] << " kB for " << items[1];
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,10 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& replace
 } // namespace
 
 Result sefgen(const std::vector<std::string>& args, const Setup& setup) {
+    return sefgen(args, setup, "/dev/null");
+}
+
+Result sefgen(const std::vector<std::string>& args, const Setup& setup, const std::filesystem::path& input) {
     char outName[] = "/tmp/sefgen-out-XXXXXX";
     char errName[] = "/tmp/sefgen-err-XXXXXX";
     const int out = ::mkstemp(outName);
@@ -77,7 +82,7 @@ Result sefgen(const std::vector<std::string>& args, const Setup& setup) {
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, out, 1);
     ::posix_spawn_file_actions_adddup2(&actions, setup.stderrOnTerminal ? slave : err, 2);
-    ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     if (!setup.workingDir.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, setup.workingDir.c_str());
     pid_t pid = 0;
     Result r;
@@ -93,8 +98,10 @@ Result sefgen(const std::vector<std::string>& args, const Setup& setup) {
     }
     if (started) {
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        struct rusage usage {};
+        ::wait4(pid, &status, 0, &usage);
         if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
+        r.peakKb = usage.ru_maxrss;
     } else {
         ADD_FAILURE() << "cannot start " << program;
     }

@@ -1,5 +1,6 @@
 // Runs the built sefgen as a user runs it: its own process, its standard output and standard
-// error captured, standard input empty.
+// error captured, standard input empty unless
+// a file is given for it.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,7 @@ struct Result {
     std::string out;
     std::string err;
     int status = -1; // the exit status, or -1 when the program did not exit normally
+    long peakKb = 0; // the program's peak resident memory, in kilobytes
 };
 
 struct Setup {
@@ -24,5 +26,7 @@ struct Setup {
 };
 
 Result sefgen(const std::vector<std::string>& args, const Setup& setup = {});
+// The same with the file `input` as standard input.
+Result sefgen(const std::vector<std::string>& args, const Setup& setup, const std::filesystem::path& input);
 
 } // namespace sefgentest

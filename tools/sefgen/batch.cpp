@@ -2,58 +2,98 @@
 
 #include "format/encoding.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace sefgen {
 
-std::optional<std::vector<std::string>> splitLine(std::string_view line) {
+namespace {
+
+// The bytes that end a run of bytes standing for themselves: the separator, the backslash and, in
+// UTF-8, the bytes of a multi-byte sequence.
+constexpr std::array<bool, 256> stopBytes(bool utf8) {
+    std::array<bool, 256> stops{};
+    stops['|'] = stops['\\'] = true;
+    for (std::size_t b = 0x80; b < 256; ++b)
+        stops[b] = utf8;
+    return stops;
+}
+constexpr auto stopsUtf8 = stopBytes(true);
+constexpr auto stopsCp1252 = stopBytes(false);
+
+} // namespace
+
+BatchLine::Kind BatchLine::read(std::string_view line, Encoding encoding) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const auto first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] == '#') return std::nullopt;
-    std::vector<std::string> parts(1);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '|' || line[i + 1] == '\\')) {
-            parts.back().push_back(line[++i]);
-        } else if (c == '|') {
-            parts.emplace_back();
-        } else {
-            parts.back().push_back(c);
-        }
-    }
-    return parts;
-}
+    if (first == std::string_view::npos || line[first] == '#') return Kind::none;
 
-ParsedLine parseLine(std::string_view line, std::size_t number, Encoding encoding) {
-    ParsedLine out;
-    auto parts = splitLine(line);
-    if (!parts) return out;
-    BatchLine call;
-    call.number = number;
-    const std::string_view name = (*parts)[0];
-    const auto a = name.find_first_not_of(" \t");
-    const auto b = name.find_last_not_of(" \t");
-    call.name = std::string(name.substr(a, b - a + 1));
-    for (std::size_t i = 1; i < parts->size(); ++i) {
-        std::string& field = (*parts)[i];
-        if (encoding == Encoding::utf8) {
-            std::size_t at = 0;
-            auto converted = qv::utf8ToCp1252(field, &at);
-            if (!converted) {
-                out.error = BatchError{number, "campo " + std::to_string(i) + ": o caractere na posição " +
-                                                   std::to_string(at + 1) +
-                                                   " não tem forma em Windows-1252 (ou o texto não é UTF-8)"};
-                return out;
-            }
-            field = std::move(*converted);
-        }
-        if (field.size() > 255) {
-            out.error = BatchError{number, "campo " + std::to_string(i) + " tem " +
-                                               std::to_string(field.size()) + " caracteres; o máximo é 255"};
-            return out;
-        }
-        call.fields.push_back(std::move(field));
+    const std::size_t size = line.size();
+    std::size_t i = 0;
+    // An escape: "\|" stands for a bar and "\\" for a backslash; any other backslash is itself.
+    auto escape = [&] {
+        return line[i] == '\\' && i + 1 < size && (line[i + 1] == '|' || line[i + 1] == '\\');
+    };
+
+    name_.clear();
+    for (; i < size && line[i] != '|'; ++i) {
+        if (escape()) ++i;
+        name_.push_back(line[i]);
     }
-    out.call = std::move(call);
-    return out;
+    const auto b = name_.find_last_not_of(" \t");
+    name_.erase(b == std::string::npos ? 0 : b + 1);
+    name_.erase(0, std::min(name_.size(), name_.find_first_not_of(" \t")));
+
+    const auto& stops = encoding == Encoding::utf8 ? stopsUtf8 : stopsCp1252;
+    count_ = 0;
+    while (i < size) {
+        ++i; // the separator
+        std::array<unsigned char, 256>& text = count_ < maxRecordFields ? fields_[count_] : overflow_;
+        ++count_;
+        std::size_t length = 0; // in characters of Windows-1252
+        std::size_t at = 0;     // bytes of the field read so far, escapes undone
+        auto put = [&](const char* from, std::size_t n) {
+            if (length < 255) std::memcpy(text.data() + 1 + length, from, std::min(n, 255 - length));
+            length += n;
+        };
+        while (i < size) {
+            // A run of bytes that stand for themselves, copied at once.
+            std::size_t j = i;
+            while (j < size && !stops[static_cast<unsigned char>(line[j])])
+                ++j;
+            put(line.data() + i, j - i);
+            at += j - i;
+            i = j;
+            if (i == size || line[i] == '|') break;
+            if (line[i] == '\\') {
+                if (escape()) ++i;
+                put(line.data() + i, 1);
+                ++at;
+                ++i;
+                continue;
+            }
+            // A UTF-8 sequence: its continuation bytes are never a separator or an escape, so it is
+            // decoded in the line as it stands.
+            const std::size_t start = i;
+            const auto cp = qv::decodeUtf8(line, i);
+            const auto cp1252 = cp ? qv::cp1252FromCodePoint(*cp) : std::nullopt;
+            if (!cp1252) {
+                error_ = "campo " + std::to_string(count_) + ": o caractere na posição " +
+                         std::to_string(at + 1) + " não tem forma em Windows-1252 (ou o texto não é UTF-8)";
+                return Kind::error;
+            }
+            const char converted = static_cast<char>(*cp1252);
+            put(&converted, 1);
+            at += i - start;
+        }
+        if (length > 255) {
+            error_ = "campo " + std::to_string(count_) + " tem " + std::to_string(length) +
+                     " caracteres; o máximo é 255";
+            return Kind::error;
+        }
+        text[0] = static_cast<unsigned char>(length);
+    }
+    return Kind::call;
 }
 
 } // namespace sefgen

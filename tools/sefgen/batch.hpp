@@ -3,36 +3,41 @@
 // whose first non-blank character is "#" are skipped.
 #pragma once
 
-#include <optional>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace sefgen {
 
-struct BatchLine {
-    std::size_t number = 0; // from 1
-    std::string name;
-    std::vector<std::string> fields; // Windows-1252
-};
-
-struct BatchError {
-    std::size_t number = 0;
-    std::string message; // UTF-8
-};
-
 enum class Encoding { utf8, cp1252 };
 
-// Splits one line into its name and fields (still in the batch's encoding). Nothing for a line
-// that holds no call.
-std::optional<std::vector<std::string>> splitLine(std::string_view line);
+// The most fields a record export takes.
+inline constexpr std::size_t maxRecordFields = 32;
 
-// Reads one line of the batch: the name and the fields converted to Windows-1252. An error names
-// the problem; nothing at all for a line that holds no call.
-struct ParsedLine {
-    std::optional<BatchLine> call;
-    std::optional<BatchError> error;
+// One batch line read into buffers that the next line reuses: the splitting, the unescaping and
+// the conversion to Windows-1252 in one pass over the line, each field written straight into the
+// short text (length byte, then the characters) that the record export receives.
+class BatchLine {
+  public:
+    enum class Kind { none, call, error };
+
+    // Reads one line of the batch (without its line feed; a carriage return before it is dropped).
+    // none: a blank or comment line; error: error() names the problem; call: the name and fields.
+    Kind read(std::string_view line, Encoding encoding);
+
+    std::string_view name() const { return name_; } // in the batch's encoding, blanks trimmed
+    std::size_t fieldCount() const { return count_; }
+    // The short text of field k (from 0); only the first maxRecordFields are kept.
+    const unsigned char* field(std::size_t k) const { return fields_[k].data(); }
+    const std::string& error() const { return error_; } // UTF-8
+
+  private:
+    std::string name_;
+    std::array<std::array<unsigned char, 256>, maxRecordFields> fields_{};
+    std::array<unsigned char, 256> overflow_{}; // the fields beyond the most a record takes
+    std::size_t count_ = 0;
+    std::string error_;
 };
-ParsedLine parseLine(std::string_view line, std::size_t number, Encoding encoding);
 
 } // namespace sefgen

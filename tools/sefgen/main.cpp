@@ -1,5 +1,6 @@
 // sefgen: the command-line host of the library. It calls the library through its C exports, as
 // any host program does.
+#include "check.hpp"
 #include "exports_table.hpp"
 #include "format/encoding.hpp"
 #include "run.hpp"
@@ -143,13 +144,41 @@ int main(int argc, char** argv) {
         "com o arquivo e o número da linha e não é chamada.\n"
         "Saída: 0 quando todas as linhas foram aceitas; 1 quando um registro foi rejeitado ou\n"
         "uma linha tinha erro; 2 para erro de uso ou lote ilegível.");
-    runCmd->add_option("LOTE", runOptions.batch, "O arquivo de lote")->required();
+    runCmd->add_option("LOTE", runOptions.batch, "O arquivo de lote; \"-\" lê o lote da entrada padrão")
+        ->required();
     runCmd->add_option("--sef", runOptions.sef, "Arquivo SEF")->capture_default_str();
     runCmd->add_option("--erro", runOptions.erro, "Relatório de erros")->capture_default_str();
     runCmd->add_option("--log", runOptions.log, "Log de estatísticas")->capture_default_str();
     runCmd->add_option("--encoding", encoding, "Codificação do lote")
         ->check(CLI::IsMember({"utf8", "cp1252"}))
         ->capture_default_str();
+
+    sefgen::CheckOptions checkOptions;
+    auto* checkCmd = app.add_subcommand("check", "Verifica um arquivo SEF linha por linha");
+    checkCmd->footer(
+        "Reconhece o registro de cada linha, corta-a nos seus campos e roda as verificações do\n"
+        "registro, como a chamada do registro faria, contra o Registro 10 e 11 do próprio arquivo;\n"
+        "verifica também o comprimento das linhas, o CR LF, os caracteres, a ordem dos registros,\n"
+        "a numeração do registro 88 e os totais do Registro 90.\n"
+        "Uma linha por constatação: ARQUIVO:LINHA: REGISTRO: mensagem; depois um resumo.\n"
+        "Saída: 0 sem constatações; 1 com constatações; 2 quando o arquivo não pode ser lido.");
+    checkCmd->add_option("ARQUIVO", checkOptions.file, "O arquivo SEF; \"-\" lê da entrada padrão")
+        ->required();
+    checkCmd->add_flag("--json", checkOptions.json,
+                       "Um objeto JSON por constatação (file, line, record, number, message, field, value), "
+                       "e o resumo por último");
+
+    sefgen::ShowOptions showOptions;
+    std::size_t linha = 0;
+    auto* mostraCmd = app.add_subcommand("mostra", "Mostra um arquivo SEF campo por campo");
+    auto* linhaOpt =
+        mostraCmd->add_option("--linha", linha, "Só a linha N (de 1)")->check(CLI::PositiveNumber);
+    mostraCmd->add_option("ARQUIVO", showOptions.file, "O arquivo SEF; \"-\" lê da entrada padrão")
+        ->required();
+    mostraCmd
+        ->add_option("--registro", showOptions.registro,
+                     "Só as linhas deste tipo: 54, 60, 60M, 88, ou o nome da exportação (Registro88_S10_D00)")
+        ->excludes(linhaOpt);
 
     try {
         app.parse(argc, argv);
@@ -163,6 +192,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (validaCmd->parsed()) return valida(validator, values);
+    if (checkCmd->parsed()) return sefgen::check(checkOptions);
+    if (mostraCmd->parsed()) {
+        if (linhaOpt->count() > 0) showOptions.linha = linha;
+        return sefgen::mostra(showOptions);
+    }
     if (runCmd->parsed()) {
         runOptions.encoding = encoding == "cp1252" ? sefgen::Encoding::cp1252 : sefgen::Encoding::utf8;
         return sefgen::run(runOptions);

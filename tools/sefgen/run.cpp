@@ -2,6 +2,7 @@
 
 #include "exports_table.hpp"
 #include "format/encoding.hpp"
+#include "lines.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,16 +10,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
 
 namespace sefgen {
 
 namespace {
-
-constexpr std::size_t maxRecordFields = 32;
 
 using Args = std::array<const unsigned char*, maxRecordFields>;
 using Caller = int32_t (*)(AnyFunction, const Args&);
@@ -62,30 +62,64 @@ std::vector<unsigned char> shortText(std::string_view cp1252) {
     return t;
 }
 
-// The progress line on a terminal, for long batches.
+// The progress line on a terminal, once a batch has passed 10,000 lines: the lines done, the rate
+// and, for a batch in a regular file, the share of its bytes read.
 class Progress {
   public:
-    Progress(std::size_t total)
-        : total_(total)
-        , enabled_(total > 10000 && ::isatty(STDERR_FILENO)) {}
-    void step(std::size_t done) {
-        if (!enabled_) return;
+    explicit Progress(std::uint64_t size)
+        : size_(size)
+        , terminal_(::isatty(STDERR_FILENO) != 0) {}
+    void step(std::size_t done, std::uint64_t bytes) {
+        if (!terminal_ || done <= 10000) return;
         const auto now = std::chrono::steady_clock::now();
-        if (done != total_ && now - last_ < std::chrono::milliseconds(200)) return;
+        if (now - last_ < std::chrono::milliseconds(200)) return;
         last_ = now;
-        const double seconds = std::chrono::duration<double>(now - start_).count();
-        const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;
-        std::fprintf(stderr, "\r%zu/%zu linhas, %.0f linhas/s", done, total_, rate);
-        if (done == total_) std::fputc('\n', stderr);
+        show(done, bytes);
+    }
+    void finish(std::size_t done, std::uint64_t bytes) {
+        if (!terminal_ || done <= 10000) return;
+        show(done, bytes);
+        std::fputc('\n', stderr);
         std::fflush(stderr);
     }
 
   private:
-    std::size_t total_;
-    bool enabled_;
+    void show(std::size_t done, std::uint64_t bytes) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0.0;
+        if (size_ > 0)
+            std::fprintf(stderr, "\r%zu linhas, %.0f linhas/s, %.0f%%", done, rate,
+                         100.0 * static_cast<double>(std::min(bytes, size_)) / static_cast<double>(size_));
+        else
+            std::fprintf(stderr, "\r%zu linhas, %.0f linhas/s", done, rate);
+        std::fflush(stderr);
+    }
+    std::uint64_t size_;
+    bool terminal_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point last_{};
 };
+
+// Every export by name, looked up once per batch line.
+class ExportIndex {
+  public:
+    ExportIndex() {
+        for (const Export& e : exportTable)
+            byName_.emplace(e.name, &e);
+    }
+    const Export* find(std::string_view name) const {
+        const auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : it->second;
+    }
+
+  private:
+    std::unordered_map<std::string_view, const Export*> byName_;
+};
+
+// A batch line longer than this is refused (it would hold fields beyond the library's 255
+// characters anyway); the reader keeps no more of it, so memory stays flat.
+constexpr std::size_t maxBatchLine = std::size_t{1} << 20;
 
 struct Row {
     std::string tipo;
@@ -139,13 +173,26 @@ std::string shownPath(const std::string& utf8) {
 } // namespace
 
 int run(const RunOptions& o) {
-    const auto content = readAll(o.batch);
-    if (!content) {
+    const bool fromStdin = o.batch == "-";
+    std::FILE* in = fromStdin ? stdin : std::fopen(o.batch.c_str(), "rb");
+    if (in == nullptr) {
         std::cerr << "sefgen run: não foi possível ler o lote \"" << o.batch << "\"\n";
         return 2;
     }
-    std::string_view text = *content;
-    if (o.encoding == Encoding::utf8 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    struct Closer {
+        std::FILE* f;
+        bool own;
+        ~Closer() {
+            if (own) std::fclose(f);
+        }
+    } closer{in, !fromStdin};
+    // A folder opens like a file: it is refused before the session opens, as a batch that cannot
+    // be read.
+    struct stat info {};
+    if (::fstat(::fileno(in), &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::cerr << "sefgen run: não foi possível ler o lote \"" << o.batch << "\"\n";
+        return 2;
+    }
 
     std::array<std::string, 3> names;
     const std::array<const std::string*, 3> given = {&o.sef, &o.erro, &o.log};
@@ -160,56 +207,64 @@ int run(const RunOptions& o) {
         names[i] = std::move(*cp);
     }
 
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-
     const auto sef = shortText(names[0]);
     const auto erro = shortText(names[1]);
     const auto log = shortText(names[2]);
     Inicia_SEF(sef.data(), erro.data(), log.data());
 
+    const ExportIndex exports;
     bool clean = true;
     std::size_t rejected = 0;
-    Progress progress(lines.size());
+    Progress progress(S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0);
     auto bad = [&](std::size_t number, const std::string& message) {
         std::cerr << o.batch << ":" << number << ": " << message << "\n";
         clean = false;
     };
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        progress.step(i + 1);
-        const ParsedLine parsed = parseLine(lines[i], i + 1, o.encoding);
-        if (parsed.error) {
-            bad(parsed.error->number, parsed.error->message);
+    LineReader reader(in, maxBatchLine);
+    std::string text;
+    BatchLine line;
+    Args args{};
+    std::size_t number = 0;
+    while (reader.next(text)) {
+        ++number;
+        progress.step(number, reader.bytesRead());
+        std::string_view view = text;
+        if (number == 1 && o.encoding == Encoding::utf8 && view.substr(0, 3) == "\xEF\xBB\xBF")
+            view.remove_prefix(3);
+        if (reader.length() > maxBatchLine) {
+            bad(number, "a linha tem " + std::to_string(reader.length()) + " bytes; o máximo é " +
+                            std::to_string(maxBatchLine));
             continue;
         }
-        if (!parsed.call) continue;
-        const BatchLine& call = *parsed.call;
-        const Export* e = findExport(call.name);
+        const BatchLine::Kind kind = line.read(view, o.encoding);
+        if (kind == BatchLine::Kind::none) continue;
+        if (kind == BatchLine::Kind::error) {
+            bad(number, line.error());
+            continue;
+        }
+        const Export* e = exports.find(line.name());
         if (e == nullptr || e->kind != ExportKind::RECORD) {
-            bad(call.number, "\"" + call.name + "\" não é uma exportação de registro da biblioteca");
+            bad(number,
+                "\"" + std::string(line.name()) + "\" não é uma exportação de registro da biblioteca");
             continue;
         }
-        if (call.fields.size() != static_cast<std::size_t>(e->arguments)) {
-            bad(call.number, call.name + " recebe " + std::to_string(e->arguments) + " campos; a linha tem " +
-                                 std::to_string(call.fields.size()));
+        if (line.fieldCount() != static_cast<std::size_t>(e->arguments)) {
+            bad(number, std::string(line.name()) + " recebe " + std::to_string(e->arguments) +
+                            " campos; a linha tem " + std::to_string(line.fieldCount()));
             continue;
         }
-        std::vector<std::vector<unsigned char>> texts;
-        texts.reserve(call.fields.size());
-        Args args{};
-        for (std::size_t k = 0; k < call.fields.size(); ++k) {
-            texts.push_back(shortText(call.fields[k]));
-            args[k] = texts.back().data();
-        }
-        if (recordCallers[call.fields.size()](e->function, args) != 0) ++rejected;
+        for (std::size_t k = 0; k < line.fieldCount(); ++k)
+            args[k] = line.field(k);
+        if (recordCallers[line.fieldCount()](e->function, args) != 0) ++rejected;
     }
+    progress.finish(number, reader.bytesRead());
+    const bool unreadable = reader.failed();
     Finaliza_SEF();
+    if (unreadable) {
+        std::cerr << "sefgen run: a leitura do lote \"" << o.batch << "\" falhou na linha " << number + 1
+                  << "; as linhas anteriores foram chamadas\n";
+        return 2;
+    }
 
     const std::string sefName = writtenName(o.sef, "c:\\SEF.txt");
     const std::string erroName = writtenName(o.erro, "c:\\Erro_SEF.txt");

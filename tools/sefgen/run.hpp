@@ -8,7 +8,7 @@
 namespace sefgen {
 
 struct RunOptions {
-    std::string batch;
+    std::string batch; // "-": standard input
     std::string sef = "SEF.txt";
     std::string erro = "Erro_SEF.txt";
     std::string log = "Log_SEF.txt";

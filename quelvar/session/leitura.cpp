@@ -1,0 +1,32 @@
+#include "session/leitura.hpp"
+
+#include <stdexcept>
+
+namespace qv {
+
+void confereLinha(Sessao& s, const Layout& l, std::string_view linha, AreaTrabalho& area) {
+    if (l.campos.size() > maxCampos)
+        throw std::invalid_argument("a record declares more fields than the frame holds");
+    std::size_t lugar = inicioCampos(l);
+    std::size_t numerados = 0;
+    for (std::size_t i = 0; i < l.campos.size(); ++i) {
+        const Campo& c = l.campos[i];
+        const std::string_view campo = linha.substr(std::min(lugar, linha.size()), c.largura);
+        lugar += c.largura;
+        area.campos[i] = campo;
+        area.antes[i] = c.guardaRecebido ? recebidoDaLinha(campo) : campo;
+        if (c.origem == Origem::sessao && c.recebidoSessao) area.recebidos[i].assign(area.antes[i]);
+        if (c.numerado()) area.posicao[++numerados] = static_cast<std::uint8_t>(i);
+    }
+    area.numerados = numerados;
+
+    Registro r(s, l, area);
+    Estatistica& e = s.entrada(l.entrada);
+    if (l.verificaOrdem() && QuebraSequencia(s, static_cast<std::size_t>(l.entrada)))
+        s.ListaObservacoes.add(observacaoQuebraSequencia);
+    if (l.verificacoes) l.verificacoes(r);
+    if (l.aoAceitar && e.gravados == 0) l.aoAceitar(r);
+    e.gravados += 1;
+}
+
+} // namespace qv
