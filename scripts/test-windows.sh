@@ -50,12 +50,17 @@ cmake --build --preset windows-x86
 # started by a test program, they would hold on to its output and ctest would wait for them.
 # The desktop they make has a display or not for as long as the server lives.
 start_wine() {
-  "$wineserver" -p
+  "$wineserver" -k0 2>/dev/null || "$wineserver" -p
   LC_ALL=pt_BR.UTF-8 timeout 120 "$wine64" wineboot >/dev/null 2>&1 </dev/null
 }
 stop_wine() {
   "$wineserver" -k 2>/dev/null || true
-  "$wineserver" -w
+  for _ in $(seq 100); do
+    "$wineserver" -k0 2>/dev/null || return 0
+    sleep 0.1
+  done
+  echo "the wine server did not stop" >&2
+  return 1
 }
 
 step "the default message box under a virtual display"
@@ -70,6 +75,7 @@ grep -q "100% tests passed" build-windows-x64/box.log && ! grep -q "Skipped\|Not
   { echo "the message box test did not run" >&2; exit 1; }
 
 step "x64 suite under wine64, without a display"
+stop_wine
 start_wine
 # One test at a time: the tests share wine's drive C:, where the default file names live.
 ctest --test-dir build-windows-x64 --output-on-failure --timeout 120 -j 1
