@@ -105,9 +105,24 @@ void BM_Floor_AppendLine(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The lock around the session, uncontended: Finaliza_SEF without an open session takes it and
+// finds nothing to do; Info_Versao takes no lock. The difference is what the lock costs a call.
+void BM_Lock_FinalizaWithoutSession(benchmark::State& state) {
+    Finaliza_SEF();
+    for (auto _ : state)
+        Finaliza_SEF();
+}
+
+void BM_NoLock_InfoVersao(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Info_Versao());
+}
+
 BENCHMARK(BM_Floor_AppendLine);
 BENCHMARK(BM_Registro54_Accepted);
 BENCHMARK(BM_Registro54_Rejected);
+BENCHMARK(BM_Lock_FinalizaWithoutSession);
+BENCHMARK(BM_NoLock_InfoVersao);
 
 // Collects the results to print the ratios to the floor once every case has run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -126,6 +141,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::printf("\n%-28s %14s %10s\n", "case", "calls/s", "x floor");
         for (const auto& [name, t] : perCall_)
             std::printf("%-28s %14.0f %10.3f\n", name.c_str(), 1e9 / t, t / floor->second);
+        const auto locked = perCall_.find("BM_Lock_FinalizaWithoutSession");
+        const auto unlocked = perCall_.find("BM_NoLock_InfoVersao");
+        if (locked != perCall_.end() && unlocked != perCall_.end())
+            std::printf("\nthe session lock, uncontended: %.1f ns a call\n",
+                        locked->second - unlocked->second);
         const auto accepted = perCall_.find("BM_Registro54_Accepted");
         if (accepted != perCall_.end())
             std::printf("\naccepted Registro54: %.3fx the floor (goal: within 1.15x)\n",

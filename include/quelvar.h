@@ -21,8 +21,18 @@
  *
  * No export lets an exception or a crash reach its caller: a record export answers -1, a validator
  * 0, and a formatter leaves a defined result (an empty text when its input could not be read).
- * The library keeps its state in one process-wide session without locking: call it from one
- * thread at a time.
+ * The library keeps its state in one process-wide session: call it from one thread at a time, in
+ * the layout's order, to get a meaningful file. The exports that touch the session (the records,
+ * Inicia_SEF, Finaliza_SEF, Define_Aviso) hold one lock for the whole call, so a host that breaks
+ * that rule gets its records in some order, never a crash. A call of one of them made from inside
+ * the message box, on the thread that shows it, is refused (a record answers -1 and writes
+ * nothing; the others do nothing) instead of waiting for itself.
+ *
+ * Files: a line or block is appended whole or not at all; a write that fails part-way cuts the
+ * file back to what it held, and if even that fails the message box says so (below). When a
+ * record export returns, its lines are in the file (handed to the system); when Finaliza_SEF
+ * returns, the three files and the folders that name them are on stable storage (synced once, at
+ * the end of the session, so a record never waits for the disk).
  */
 #ifndef QUELVAR_H
 #define QUELVAR_H
@@ -68,8 +78,10 @@ QM_API void QV_CALL QM_LiberaReferencia(unsigned char* text);
    ignored while a session is open. */
 QV_API void QV_CALL Inicia_SEF(const unsigned char* arquivoSEF, const unsigned char* arquivoErro,
                                const unsigned char* arquivoLog);
-/* Closes the session and writes the statistics log. Without an open session it does nothing and
-   writes no log, so a repeated call cannot append the statistics twice. A session without any
+/* Closes the session, writes the statistics log and puts the three files on stable storage; a file
+   that cannot be made durable is shown in the message box as "Erro ao tentar escrever no arquivo "
+   and the name. Without an open session it does nothing and writes no log, so a repeated call
+   cannot append the statistics twice. A session without any
    written or rejected record logs the total line with zeros and a percentage of 0,00. */
 QV_API void QV_CALL Finaliza_SEF(void);
 /* The library's version number: always 103. */
@@ -77,9 +89,12 @@ QV_API int32_t QV_CALL Info_Versao(void);
 
 /* The message box of the library, called with the zero-terminated Windows-1252 text (such as
    "Erro ao tentar escrever no arquivo " and the name) when an output file cannot be written; it
-   should return once the user has seen it. A null handler restores the default: on Windows a
-   modal MessageBoxW, on POSIX one UTF-8 line on standard error. Services and unattended hosts on
-   Windows must install their own handler: a modal box that nobody can close hangs them. */
+   should return once the user has seen it. A write that failed part-way and could not be taken
+   back out of the file is followed by a second text,
+   "Erro ao tentar desfazer a gravação incompleta no arquivo " and the name: that file may now end
+   in a part of a line. A null handler restores the default: on Windows a modal MessageBoxW, on
+   POSIX one UTF-8 line on standard error. Services and unattended hosts on Windows must install
+   their own handler: a modal box that nobody can close hangs them. */
 typedef void(QV_CALL* QvAviso)(const char* texto);
 QV_API void QV_CALL Define_Aviso(QvAviso handler);
 
@@ -210,7 +225,10 @@ QV_API int32_t QV_CALL Registro11(const unsigned char* logradouro, const unsigne
                                   const unsigned char* telefone);
 /* Record 90, the totals per record type (one or two lines); accepted once per session. An
    informant that record 10 accepted by its CPF is accepted here too: the CPF test sees the
-   identifier as the host gave it to record 10. */
+   identifier as the host gave it to record 10. A total whose count needs more than its eight
+   digits rejects the record, one message per such total, after -5:
+   "-6   Total de Registros Inválido (máximo de 8 dígitos) :: Registro 54: 100000000"
+   (for the grand total "... :: Total: " and the count). */
 QV_API int32_t QV_CALL Registro90(void);
 
 /* Record 50, invoice totals per CFOP and rate. */
@@ -373,6 +391,12 @@ QV_API int32_t QV_CALL Registro75(const unsigned char* dataInicial, const unsign
                                   const unsigned char* reducaoBaseCalculoICMS,
                                   const unsigned char* baseCalculoICMS, const unsigned char* codigoAnterior,
                                   const unsigned char* termoFinalUtilizacao);
+
+/* -- Record 88 --
+   Every record 88 line carries its sequence number in nine digits: a line that would carry
+   1000000000 or more is rejected after the export's own checks, under the number that follows
+   its last message (-6 for Registro88_S10_D00, whose last is -5):
+   "-6   Número Sequencial do Registro 88 Inválido (máximo de 9 dígitos) :: 1000000000". */
 
 /* -- Record 88: identification and general boxes -- */
 /* Record 88 subtype 10 detail 00, the document: the fiscal period (AAAAMM) and its three S/N flags. */

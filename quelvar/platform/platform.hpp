@@ -17,8 +17,15 @@ bool fileExists(std::string_view name);
 bool deleteFile(std::string_view name);
 
 // Opens the file for appending (creating it empty when missing), writes the bytes, closes it.
-// False when any step failed; whatever was not written is lost.
-bool appendToFile(std::string_view name, std::string_view bytes);
+// The bytes land whole or not at all: when any step fails after a part was written, the file is
+// cut back to the size it had before. False when any step failed; incompleto (when given) is then
+// set when even the cut-back failed, so that a part of the bytes may have stayed in the file.
+bool appendToFile(std::string_view name, std::string_view bytes, bool* incompleto = nullptr);
+
+// Puts what was written to the file on stable storage, together with the folder entry that names
+// it. True when that succeeded, or when there is nothing to make durable (no such file, or a name
+// that is not a regular file, such as a device).
+bool syncFile(std::string_view name);
 
 // Shows the text (Windows-1252) in the modal message box of the library, and returns once the
 // user has confirmed it. The default box writes the text as one UTF-8 line on standard error.

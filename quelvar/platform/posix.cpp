@@ -61,7 +61,37 @@ bool deleteFile(std::string_view name) {
     return S_ISREG(st.st_mode) && ::truncate(path.c_str(), 0) == 0;
 }
 
-bool appendToFile(std::string_view name, std::string_view bytes) {
+namespace {
+
+// Cuts a regular file back to its size before a failed append of which `written` bytes landed. With
+// O_APPEND the offset stands right after them, so the size before is learnt only when needed and
+// an append that succeeds pays nothing for it. False when the file cannot be cut back.
+bool cutBack(int fd, std::size_t written) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || static_cast<std::size_t>(end) < written) return false;
+    const off_t before = end - static_cast<off_t>(written);
+    int r;
+    do {
+        r = ::ftruncate(fd, before);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+// The folder that holds the named file ("." for a bare name).
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+} // namespace
+
+// Only a regular file can be cut back; a device or a pipe keeps whatever part it took.
+bool appendToFile(std::string_view name, std::string_view bytes, bool* incompleto) {
+    if (incompleto) *incompleto = false;
     const int fd = ::open(systemName(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = true;
@@ -75,7 +105,36 @@ bool appendToFile(std::string_view name, std::string_view bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
+    bool whole = true; // the file holds no part of the bytes without all of them
+    if (!ok && done > 0) whole = cutBack(fd, done);
+    // A close that reports a failure of the written data (a network file system) leaves unknown
+    // what reached the file, and nothing can be cut back once it is closed.
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        whole = done == 0;
+    }
+    if (!whole && incompleto) *incompleto = true;
+    return ok;
+}
+
+bool syncFile(std::string_view name) {
+    const std::string& path = systemName(name);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); // write-only
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return true;
+    }
+    bool ok = ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
+    // The folder entry: a new file is durable only once the folder that names it is.
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    // A file system that cannot sync a folder (EINVAL) keeps its entries by other means.
+    if (::fsync(dir) != 0 && errno != EINVAL) ok = false;
+    ::close(dir);
     return ok;
 }
 

@@ -113,8 +113,10 @@ bool deleteFile(std::string_view name) {
 }
 
 // Binary append, whole or not at all: the size before the write is kept, and a write that fails
-// part way cuts the file back to it, so no partial line is ever left behind.
-bool appendToFile(std::string_view name, std::string_view bytes) {
+// part way cuts the file back to it, so no partial line is ever left behind; incompleto tells when
+// even that cut failed.
+bool appendToFile(std::string_view name, std::string_view bytes, bool* incompleto) {
+    if (incompleto != nullptr) *incompleto = false;
     const std::wstring& path = systemName(name);
     if (path.empty()) return false;
     Handle h(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
@@ -133,10 +135,28 @@ bool appendToFile(std::string_view name, std::string_view bytes) {
         }
         done += written;
     }
-    if (!ok) {
-        ::SetFilePointerEx(h.get(), before, nullptr, FILE_BEGIN);
-        ::SetEndOfFile(h.get());
+    bool whole = true; // the file holds no part of the bytes without all of them
+    if (!ok && done > 0)
+        whole = ::SetFilePointerEx(h.get(), before, nullptr, FILE_BEGIN) && ::SetEndOfFile(h.get());
+    if (!h.close() && ok) {
+        ok = false;
+        whole = done == 0;
     }
+    if (!whole && incompleto != nullptr) *incompleto = true;
+    return ok;
+}
+
+// FlushFileBuffers puts the file's data and size on the disk; NTFS keeps the folder entry that
+// names the file in its journal, so the folder needs nothing more. A missing file, a folder or a
+// device has nothing to make durable.
+bool syncFile(std::string_view name) {
+    const std::wstring path = systemName(name);
+    if (path.empty() || !isDiskFile(path)) return true;
+    Handle h(::CreateFileW(path.c_str(), GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h.valid()) return false;
+    const bool ok = ::FlushFileBuffers(h.get()) != 0;
     return h.close() && ok;
 }
 

@@ -83,6 +83,8 @@ constexpr Campo campos90[] = {
     daSessao(alfa("Inscrição Estadual Informante:"_cp, 14).rotuloAte(31), &Sessao::IEInformante),
 };
 
+constexpr std::string_view mensagemTotal = "Total de Registros Inválido (máximo de 8 dígitos) :: "_cp;
+
 void verifica90(Registro& c) {
     c.cnpjOuCpf(1, -1, "CGC/MF ou CPF Inválido :: "_cp);
     c.falhaSe(c.inscricaoInvalida(c[2], c.sessao().UFInformante), -2, mensagem::inscricaoInvalida, 2);
@@ -92,6 +94,17 @@ void verifica90(Registro& c) {
         c.sessao().entrada(Indice::r90).gravados > 0, -5,
         "Só deve haver uma chamada para o Registro90 no arquivo do SEF :: Função Registro90 chamada mais de "
         "1(uma) vez"_cp);
+    // Every total is written in eight digits: a count that needs more would shift the line.
+    const Sessao& s = c.sessao();
+    std::int64_t total = 3;
+    for (std::size_t i = static_cast<std::size_t>(Indice::r50); i <= static_cast<std::size_t>(Indice::r88);
+         ++i) {
+        const Estatistica& e = s.Estatisticas[i];
+        if (e.gravados <= 0) continue;
+        total += e.gravados;
+        c.contagem(-6, mensagemTotal, "Registro " + std::to_string(e.tipo) + ": ", e.gravados, 8);
+    }
+    c.contagem(-6, mensagemTotal, "Total: ", total, 8);
 }
 
 void appendCount(std::string& out, std::int64_t n, std::size_t digits) {
@@ -129,8 +142,11 @@ void compoe90(Registro& c) {
         l.resize(125, ' ');
         l.append(std::to_string(linhas.size()));
     }
-    for (const std::string& l : linhas)
-        c.gravaLinha(l);
+    // Both lines in one append: the file never holds the first without the second.
+    std::string juntas = linhas.front();
+    for (std::size_t i = 1; i < linhas.size(); ++i)
+        juntas.append("\r\n").append(linhas[i]);
+    c.gravaLinha(juntas, static_cast<std::int64_t>(linhas.size()));
 }
 
 } // namespace

@@ -50,7 +50,20 @@ bool Registro::inscricaoInvalida(std::string_view ie, std::string_view uf,
     return true;
 }
 
+void Registro::contagem(int numero, std::string_view descricao, std::string_view rotulo, std::int64_t n,
+                        std::size_t digitos) {
+    usaNumero(numero);
+    std::int64_t limite = 1;
+    for (std::size_t i = 0; i < digitos; ++i)
+        limite *= 10;
+    if (n < limite) return;
+    std::string& m = novaMensagem(numero, descricao);
+    m.append(rotulo);
+    m.append(std::to_string(n));
+}
+
 void Registro::periodo(int parametro, int numero, std::string_view descricao) {
+    usaNumero(numero);
     const double v = valorData(parametro);
     if (v >= sessao_.DataInicial && v <= sessao_.DataFinal) return;
     std::string& m = novaMensagem(numero, descricao);
@@ -74,6 +87,7 @@ void apenasPresenca(Registro& c) {
 }
 
 bool Registro::situacao(int parametro, int numero, std::string_view descricao) {
+    usaNumero(numero);
     const std::string_view s = (*this)[parametro];
     if (!Verifica_Situacao(s)) {
         erro(numero, descricao, parametro);
@@ -94,10 +108,10 @@ std::int32_t Registro::inteiro(int parametro) const {
     return toInt32((*this)[parametro]).value_or(0);
 }
 
-void Registro::gravaLinha(std::string_view linha) {
+void Registro::gravaLinha(std::string_view linha, std::int64_t linhas) {
     Estatistica& e = sessao_.entrada(layout_.entrada);
     if (GravaRegistro(sessao_, linha)) {
-        e.gravados += 1;
+        e.gravados += linhas;
     } else {
         // The message box has shown the failure; the line is not in the file, so it is neither
         // counted as written (the totals of record 90 and the numbering of record 88 stay true)
@@ -130,6 +144,8 @@ void cabecalhoRegistro(std::string& h, const Layout& l) {
 }
 
 namespace {
+
+constexpr std::size_t digitosSequencia = 9; // record 88's sequence number
 
 AreaTrabalho& areaTrabalho() {
     static AreaTrabalho area;
@@ -179,7 +195,7 @@ void compoeLinha(Registro& r) {
     std::string& linha = r.area().linha;
     if (l.sequenciado()) {
         const std::string seq = std::to_string(r.sessao().entrada(l.entrada).gravados + 1);
-        const std::size_t digitos = 9;
+        const std::size_t digitos = digitosSequencia;
         const std::size_t zeros = seq.size() < digitos ? digitos - seq.size() : 0;
         std::string numero = std::string(zeros, '0') + seq;
         linha.replace(l.tipo().size(), digitos, numero);
@@ -257,6 +273,12 @@ std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::st
         s.ListaObservacoes.add(observacaoQuebraSequencia);
 
     if (l.verificacoes) l.verificacoes(r);
+    // Record 88 numbers its line with the written count in nine digits: a number past them is
+    // refused after the record's own checks, under the number that follows theirs.
+    if (l.sequenciado())
+        r.contagem(r.proximoNumero(),
+                   "Número Sequencial do Registro 88 Inválido (máximo de 9 dígitos) :: "_cp, "",
+                   e.gravados + 1, digitosSequencia);
 
     if (!s.ListaObservacoes.empty()) e.observacoes += 1;
     if (!s.ListaErros.empty()) {

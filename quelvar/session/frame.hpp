@@ -197,11 +197,21 @@ class Registro {
     void erro(int numero, std::string_view descricao);
     void erro(int numero, std::string_view descricao, int parametro);
     void falhaSe(bool falhou, int numero, std::string_view descricao) {
+        usaNumero(numero);
         if (falhou) erro(numero, descricao);
     }
     void falhaSe(bool falhou, int numero, std::string_view descricao, int parametro) {
+        usaNumero(numero);
         if (falhou) erro(numero, descricao, parametro);
     }
+    // The width rule of a count that the line carries in a field of the given digits: a count that
+    // does not fit is reported with its label and value, since written whole it would shift the
+    // line.
+    void contagem(int numero, std::string_view descricao, std::string_view rotulo, std::int64_t n,
+                  std::size_t digitos);
+    // The number that follows the last message number the record's checks have used ("-6" after
+    // "-5"), for a check the frame adds after them.
+    int proximoNumero() const { return ultimoNumero_ - 1; }
 
     // The CNPJ-or-CPF rule: the formatted identifier fails Verifica_CNPJ and the received one
     // fails Verifica_CPF. Every such identifier is reported, also one without any zero digit.
@@ -234,8 +244,9 @@ class Registro {
     std::int32_t inteiro(int parametro) const;
 
     // Writes one accepted line: to the SEF file, counted as written. A line that cannot be written
-    // counts as an error, and the record export answers -1.
-    void gravaLinha(std::string_view linha);
+    // counts as an error, and the record export answers -1. Several lines of one record are given
+    // at once, joined by CR LF, and counted each: they land together or not at all.
+    void gravaLinha(std::string_view linha, std::int64_t linhas = 1);
     bool linhaPerdida() const { return linhaPerdida_; }
 
     AreaTrabalho& area() { return area_; }
@@ -247,10 +258,14 @@ class Registro {
     }
     [[noreturn]] static void semParametro();
     std::string& novaMensagem(int numero, std::string_view descricao);
+    void usaNumero(int numero) {
+        if (numero < ultimoNumero_) ultimoNumero_ = numero;
+    }
     Sessao& sessao_;
     const Layout& layout_;
     AreaTrabalho& area_;
     bool linhaPerdida_ = false;
+    int ultimoNumero_ = 0; // the lowest message number a check has used, whether it failed or not
 };
 
 // The record's header line of the trace: "REGISTRO 50", "REGISTRO 88 SUBTIPO: 89 DETALHE: 00".

@@ -37,6 +37,7 @@ void Finaliza_SEF(Sessao& s) {
     if (!s.SessaoIniciada) return;
     s.SessaoIniciada = false;
     GravaEstatisticas(s);
+    TornaDuraveis(s);
     s.ListaErros.destroy();
     s.ListaCampos.destroy();
     s.ListaObservacoes.destroy();
@@ -104,8 +105,7 @@ void GravaEstatisticas(Sessao& s) {
     line("Total\t\t" + std::to_string(gravados) + "\t" + std::to_string(observacoes) + "\t" +
          std::to_string(erros) + "\t" + percentual(erros, gravados + erros, separador, true) + "%\t" +
          std::to_string(gravados + erros));
-    if (!platform::appendToFile(s.ArquivoLog, log))
-        platform::aviso(std::string("Erro ao tentar escrever no arquivo ") + s.ArquivoLog);
+    acrescentaArquivo(s.ArquivoLog, log);
     s.ListaErros.clear();
     s.ListaCampos.clear();
     s.ListaObservacoes.clear();

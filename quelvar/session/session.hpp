@@ -11,12 +11,12 @@
 
 namespace qv {
 
-// One entry of the statistics table.
+// One entry of the statistics table. The counts are 64 bits wide: no session can make them wrap.
 struct Estatistica {
     std::int32_t tipo = 0;        // the layout's two-digit record type
-    std::int32_t gravados = 0;    // lines of this type appended to the SEF file ("OK" in the log)
-    std::int32_t erros = 0;       // calls of this type that were rejected
-    std::int32_t observacoes = 0; // calls of this type that raised at least one observation
+    std::int64_t gravados = 0;    // lines of this type appended to the SEF file ("OK" in the log)
+    std::int64_t erros = 0;       // calls of this type that were rejected
+    std::int64_t observacoes = 0; // calls of this type that raised at least one observation
 };
 
 // Index of each record type in the statistics table; the index order is the order the layout
@@ -90,7 +90,8 @@ Sessao& sessaoGlobal();
 // Ignored while a session is open.
 void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::string_view log);
 
-// Closes the session and writes the statistics log. A session that is not open is left alone:
+// Closes the session, writes the statistics log and puts the three files on stable storage (once
+// per session: the records themselves never wait for the disk). A session that is not open is left alone:
 // no log is written, so a second call cannot append the statistics twice.
 void Finaliza_SEF(Sessao& s);
 
@@ -116,6 +117,16 @@ std::string percentual(std::int64_t e, std::int64_t t, std::string_view separado
 bool GravaRegistro(Sessao& s, std::string_view linha);
 void GravaErros(Sessao& s);
 void GravaErro(Sessao& s, std::string_view texto);
+
+// Appends the bytes to the output file, whole or not at all. A failure is shown in the message box
+// ("Erro ao tentar escrever no arquivo " and the name), followed by "Erro ao tentar desfazer a
+// gravação incompleta no arquivo " and the name when a part of the bytes could not be taken back
+// out of the file. Answers whether the bytes were written.
+bool acrescentaArquivo(const std::string& arquivo, std::string_view bytes);
+
+// Puts the session's output files on stable storage, each once (Finaliza_SEF only); a file that
+// cannot be made durable is shown in the message box like a failed write.
+void TornaDuraveis(const Sessao& s);
 
 // Replaces a blank name by its default and removes the file at the default path (at most once
 // per name, since the default is not blank).

@@ -1,6 +1,7 @@
 // The writers of the SEF file and the error report. Every writer opens the file, appends its
-// lines and closes it again before returning, so every line is on disk when a record export
-// returns.
+// lines and closes it again before returning, so every line is in the file when a record export
+// returns; a write that fails part-way leaves the file as it was. Finaliza_SEF puts the files on
+// stable storage once, at the end of the session.
 #include "format/text.hpp"
 #include "platform/platform.hpp"
 #include "session/session.hpp"
@@ -28,14 +29,37 @@ void defaultName(std::string& name, std::string_view padrao) {
     removeArquivoAntigo(name);
 }
 
+bool acrescentaArquivo(const std::string& arquivo, std::string_view bytes) {
+    bool incompleto = false;
+    if (platform::appendToFile(arquivo, bytes, &incompleto)) return true;
+    platform::aviso(std::string("Erro ao tentar escrever no arquivo ") + arquivo);
+    if (incompleto)
+        platform::aviso(std::string("Erro ao tentar desfazer a gravação incompleta no arquivo "_cp) +
+                        arquivo);
+    return false;
+}
+
+void TornaDuraveis(const Sessao& s) {
+    const std::string* feitos[3] = {};
+    std::size_t n = 0;
+    for (const std::string* name : {&s.ArquivoSEF, &s.ArquivoErro, &s.ArquivoLog}) {
+        if (isBlank(*name)) continue; // never defaulted: nothing was written under it
+        bool repetido = false;
+        for (std::size_t i = 0; i < n; ++i)
+            repetido = repetido || *feitos[i] == *name;
+        if (repetido) continue;
+        feitos[n++] = name;
+        if (!platform::syncFile(*name))
+            platform::aviso(std::string("Erro ao tentar escrever no arquivo ") + *name);
+    }
+}
+
 namespace {
 
 constexpr std::string_view fimLinha = "\r\n";
 
 bool append(const std::string& file, std::string_view bytes) {
-    if (platform::appendToFile(file, bytes)) return true;
-    platform::aviso(std::string("Erro ao tentar escrever no arquivo ") + file);
-    return false;
+    return acrescentaArquivo(file, bytes);
 }
 
 void appendSection(std::string& block, std::string_view title, const ListaLinhas& lines) {

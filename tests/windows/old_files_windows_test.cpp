@@ -85,3 +85,21 @@ TEST(WindowsOldFiles, BlankNamesAreFilesInTheRootOfDriveC) {
     EXPECT_TRUE(fs::exists(L"C:\\Log_SEF.txt"));
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }
+
+// At Finaliza_SEF the files are made durable; one that another program holds without sharing
+// writing cannot be, and is shown.
+TEST(WindowsDurability, AFileThatCannotBeFlushedAtTheEndIsShown) {
+    TempDir dir;
+    AvisoRecorder box;
+    qv::Sessao s;
+    qv::Inicia_SEF(s, dir.file("SEF.txt"), dir.file("Erro.txt"), dir.file("Log.txt"));
+    qv::GravaRegistro(s, "10LINE");
+    const HANDLE held = ::CreateFileW((dir.path() / "SEF.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    qv::Finaliza_SEF(s);
+    ::CloseHandle(held);
+    EXPECT_EQ(box.messages(), std::vector<std::string>{escrever + dir.file("SEF.txt")});
+    EXPECT_EQ(readFile(dir.path() / "SEF.txt"), "10LINE\r\n");
+    EXPECT_TRUE(fs::exists(dir.path() / "Log.txt"));
+}

@@ -110,6 +110,24 @@ TEST(WindowsFiles, AFileHeldOpenIsEmptiedOrKept) {
     EXPECT_EQ(readFile(locked), "old\r\n");
 }
 
+// FlushFileBuffers for a file on a disk; a missing file, a folder or a device has nothing to sync.
+// A file that another program holds without sharing writing cannot be flushed by the library.
+TEST(WindowsFiles, SyncFlushesFilesAndLeavesTheRestAlone) {
+    TempDir dir;
+    write(dir.path() / "SEF.txt", "10LINE\r\n");
+    fs::create_directory(dir.path() / "folder");
+    EXPECT_TRUE(platform::syncFile(dir.file("SEF.txt")));
+    EXPECT_EQ(readFile(dir.path() / "SEF.txt"), "10LINE\r\n");
+    for (const std::string& name :
+         {dir.file("missing.txt"), dir.file("missing/x.txt"), dir.file("folder"), std::string("NUL")}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(platform::syncFile(name));
+    }
+    const HeldOpen held(dir.path() / "SEF.txt", FILE_SHARE_READ);
+    ASSERT_TRUE(held.open());
+    EXPECT_FALSE(platform::syncFile(dir.file("SEF.txt")));
+}
+
 // The Windows short date pattern is kept as it is and formatted by the system, zero padding and
 // literals included; the separator comes from the same locale.
 TEST(WindowsRegional, SeparatorAndShortDateOfNamedLocales) {

@@ -1,0 +1,628 @@
+// The fuzz target over every export of the library (libFuzzer). The input is read as a sequence of
+// calls: an export chosen by one byte, then its arguments. Sessions open and close in any order,
+// records come before, during and after them; texts are short texts of every length and byte, or
+// null; widths and capacities are any 32-bit value; counted texts are constants or come from the
+// memory manager; the file names are blank, equal to each other, a folder or in a missing folder.
+// Every argument is a heap block of exactly its size, so that AddressSanitizer sees a one-byte
+// over-read.
+//
+// Each call is checked against the contract of quelvar.h, not only for survival; a breach aborts
+// with what was seen (a finding).
+//
+// Input format (the seed corpus is written by fuzz/make_seeds.py):
+//   call      = export byte (index in the export list, modulo its length), then the arguments
+//   short     = 0 (null) | nonzero, length byte, characters
+//   int32     = four bytes, little-endian
+//   counted   = mode byte (0 null, 1 constant, 2 from QM_NovoTexto, 3 negative length), length byte,
+//               characters
+//   result    = 0 (null buffer) | nonzero (a 256-byte buffer)
+//   in-place  = capacity int32, length byte (may exceed the capacity), characters: the area holds
+//               1 + the capacity held to 0..255 bytes
+//   file name = one byte choosing among the names below
+//   handler   = 0 (null: the default box) | nonzero (a box of the target)
+#include "quelvar.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void breach(const std::string& what) {
+    std::fprintf(stderr, "contract breach: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+void require(bool ok, const std::string& what) {
+    if (!ok) breach(what);
+}
+
+class Input {
+  public:
+    Input(const std::uint8_t* data, std::size_t size)
+        : p_(data)
+        , end_(data + size) {}
+    bool more() const { return p_ < end_; }
+    std::uint8_t byte() { return p_ < end_ ? *p_++ : 0; }
+    std::int32_t int32() {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<std::uint32_t>(byte()) << (8 * i);
+        return static_cast<std::int32_t>(v);
+    }
+    std::string bytes(std::size_t n) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i)
+            s.push_back(static_cast<char>(byte()));
+        return s;
+    }
+
+  private:
+    const std::uint8_t* p_;
+    const std::uint8_t* end_;
+};
+
+// A heap block of exactly n bytes, freed with the call's arguments.
+struct Block {
+    unsigned char* p = nullptr;
+    std::size_t size = 0;
+    std::string before; // its bytes before the call, for the arguments the library must not change
+};
+
+class Args {
+  public:
+    Args() = default;
+    Args(const Args&) = delete;
+    Args& operator=(const Args&) = delete;
+    ~Args() {
+        for (auto& b : blocks_)
+            std::free(b.p);
+        for (unsigned char* t : managed_)
+            QM_LiberaReferencia(t);
+    }
+    unsigned char* block(std::size_t n) {
+        auto* p = static_cast<unsigned char*>(std::malloc(n));
+        if (p == nullptr) std::abort();
+        blocks_.push_back({p, n, {}});
+        return p;
+    }
+    // A short text parameter: never changed by the library.
+    const unsigned char* shortText(Input& in) {
+        if (in.byte() == 0) return nullptr;
+        const std::size_t n = in.byte();
+        const std::string chars = in.bytes(n);
+        unsigned char* p = block(n + 1);
+        p[0] = static_cast<unsigned char>(n);
+        std::memcpy(p + 1, chars.data(), n);
+        watch(p, n + 1);
+        return p;
+    }
+    const unsigned char* shortText(std::string_view text) {
+        unsigned char* p = block(text.size() + 1);
+        p[0] = static_cast<unsigned char>(text.size());
+        std::memcpy(p + 1, text.data(), text.size());
+        watch(p, text.size() + 1);
+        return p;
+    }
+    // A counted text parameter: neither its characters nor its reference count may change.
+    const unsigned char* counted(Input& in, std::string* text) {
+        const std::uint8_t mode = in.byte() % 4;
+        const std::size_t n = in.byte();
+        const std::string chars = in.bytes(n);
+        text->clear();
+        if (mode == 0) return nullptr;
+        if (mode == 2) {
+            unsigned char* t = QM_NovoTexto(reinterpret_cast<const unsigned char*>(chars.data()),
+                                            static_cast<std::int32_t>(n));
+            require(t != nullptr, "QM_NovoTexto answered null");
+            managed_.push_back(t);
+            watchRaw(t - 8, n + 9);
+            *text = chars;
+            return t;
+        }
+        unsigned char* b = block(8 + n + 1);
+        const std::int32_t count = -1;
+        const std::int32_t length =
+            mode == 3 ? -static_cast<std::int32_t>(n) - 1 : static_cast<std::int32_t>(n);
+        std::memcpy(b, &count, 4);
+        std::memcpy(b + 4, &length, 4);
+        std::memcpy(b + 8, chars.data(), n);
+        b[8 + n] = 0;
+        watch(b, 8 + n + 1);
+        if (mode == 1) *text = chars;
+        return b + 8;
+    }
+    // Checks that no watched argument changed.
+    void unchanged(const char* name) const {
+        for (const auto& b : blocks_)
+            if (!b.before.empty())
+                require(std::memcmp(b.p, b.before.data(), b.size) == 0,
+                        std::string(name) + " changed a caller's text");
+        for (const auto& [p, copy] : raw_)
+            require(std::memcmp(p, copy.data(), copy.size()) == 0,
+                    std::string(name) + " changed a counted text or its count");
+    }
+
+  private:
+    void watch(unsigned char* p, std::size_t n) {
+        for (auto& b : blocks_)
+            if (b.p == p) b.before.assign(reinterpret_cast<const char*>(p), n);
+    }
+    void watchRaw(unsigned char* p, std::size_t n) {
+        raw_.push_back({p, std::string(reinterpret_cast<char*>(p), n)});
+    }
+    std::vector<Block> blocks_;
+    std::vector<unsigned char*> managed_;
+    std::vector<std::pair<unsigned char*, std::string>> raw_;
+};
+
+std::string resultOf(const unsigned char* area) {
+    return std::string(reinterpret_cast<const char*>(area + 1), area[0]);
+}
+std::string viewOf(const unsigned char* shortText) {
+    return shortText ? resultOf(shortText) : std::string();
+}
+
+// ---- the files of the session ----
+
+// The names a host may give, in the target's working folder: blank, the same name for two files, a
+// folder, a name in a folder that does not exist, the layout's default given outright.
+const char* const nomes[] = {"",      "sef.txt",       "erro.txt",    "log.txt", "   ",
+                             "pasta", "falta/sef.txt", "c:\\SEF.txt", "sef.txt"};
+constexpr std::size_t numNomes = sizeof nomes / sizeof nomes[0];
+const char* const padroes[] = {"c:\\SEF.txt", "c:\\Erro_SEF.txt", "c:\\Log_SEF.txt"};
+
+bool blank(std::string_view s) {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) > 32) return false;
+    return true;
+}
+
+std::string readAll(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return "<none>";
+    std::string out;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return failed ? "<none>" : out;
+}
+
+// What the target knows of the session, to check every record's answer against the SEF file.
+struct Modelo {
+    bool aberta = false;
+    std::string sef = "sef.txt";   // the SEF file's path (a blank name falls back when written)
+    std::string erro = "erro.txt"; // the error report's path
+    bool sefBranco = false, erroBranco = false;
+    // A blank SEF name falls back to its default at the first line the session writes, and the
+    // file left at the default path is removed then.
+    bool sefPadraoFeito = false;
+    std::map<std::string, std::int64_t> linhas; // lines of each type written in the session
+    bool confiavel = true;                      // false when the SEF file also takes other text
+
+    std::string sefPath() const { return sefBranco ? padroes[0] : sef; }
+    std::string erroPath() const { return erroBranco ? padroes[1] : erro; }
+    bool mesmoArquivo() const { return sefPath() == erroPath(); }
+};
+
+Modelo modelo;
+std::map<std::string, std::size_t> comprimentos; // the line length of each record export, once seen
+std::vector<std::string> avisos;
+
+void QV_CALL caixa(const char* texto) {
+    require(texto != nullptr && std::strncmp(texto, "Erro ao tentar ", 15) == 0,
+            std::string("message box text: ") + (texto ? texto : "(null)"));
+    avisos.emplace_back(texto);
+}
+
+// The start of the line of a record export: "54", "60M", "88" + sequence + subtype + detail.
+std::string inicioLinha(std::string_view nome, std::int64_t sequencia88) {
+    std::string_view t = nome.substr(std::string_view("Registro").size());
+    if (t.substr(0, 2) == "88") {
+        char seq[32];
+        std::snprintf(seq, sizeof seq, "%09lld", static_cast<long long>(sequencia88));
+        return "88" + std::string(seq) + std::string(t.substr(4, 2)) + std::string(t.substr(8, 2));
+    }
+    return std::string(t);
+}
+
+// A record's answer against the SEF file before and after it.
+void confereRegistro(std::string_view nome, std::int32_t r, const std::string& antes,
+                     const std::string& depois) {
+    const std::string n(nome);
+    require(r == 0 || r == -1, n + " answered " + std::to_string(r));
+    if (r == 0) require(modelo.aberta, n + " answered 0 without an open session");
+    if (!modelo.confiavel || modelo.mesmoArquivo()) {
+        if (r == 0) modelo.confiavel = false;
+        return;
+    }
+    if (r == -1) {
+        require(depois == antes, n + " answered -1 and changed the SEF file");
+        return;
+    }
+    // The first line of a session whose SEF name is blank: the old file at the default path went.
+    const bool defaulting = modelo.sefBranco && !modelo.sefPadraoFeito;
+    modelo.sefPadraoFeito = true;
+    const std::string base = antes == "<none>" || defaulting ? std::string() : antes;
+    require(depois.size() > base.size() && depois.compare(0, base.size(), base) == 0,
+            n + " answered 0 but the SEF file did not grow by its line");
+    const std::string novo = depois.substr(base.size());
+    std::vector<std::string> linhas;
+    std::size_t i = 0;
+    while (i < novo.size()) {
+        const std::size_t fim = novo.find("\r\n", i);
+        require(fim != std::string::npos, n + " left a line without CR LF");
+        linhas.push_back(novo.substr(i, fim - i));
+        i = fim + 2;
+    }
+    const bool r90 = nome == "Registro90";
+    require(linhas.size() == 1 || (r90 && linhas.size() == 2),
+            n + " wrote " + std::to_string(linhas.size()) + " lines");
+    for (const std::string& l : linhas) {
+        require(l.find_first_of("\r\n") == std::string::npos, n + " wrote a line with a line break inside");
+        const std::string tipo = l.substr(0, 2);
+        const std::string esperado = inicioLinha(nome, modelo.linhas["88"] + 1);
+        require(l.compare(0, esperado.size(), esperado) == 0,
+                n + " wrote a line that starts " + l.substr(0, 15));
+        auto [it, novoComprimento] = comprimentos.emplace(n, l.size());
+        require(it->second == l.size(), n + " wrote lines of " + std::to_string(it->second) + " and " +
+                                            std::to_string(l.size()) + " characters");
+        modelo.linhas[tipo] += 1;
+    }
+    if (r90) {
+        // Each line: 126 characters, the last one the number of lines; the totals count the lines
+        // of the SEF file by type, and 3 for records 10, 11 and 90.
+        std::string totais;
+        for (const std::string& l : linhas) {
+            require(l.size() == 126 && l[125] == static_cast<char>('0' + linhas.size()),
+                    "Registro90 wrote a line of the wrong shape: " + l);
+            totais += l.substr(30, 90);
+        }
+        std::string esperado;
+        std::int64_t total = 3;
+        for (const char* t :
+             {"50", "51", "53", "54", "55", "56", "60", "61", "70", "71", "74", "75", "76", "77", "88"}) {
+            const std::int64_t c = modelo.linhas.count(t) ? modelo.linhas[t] : 0;
+            if (c == 0) continue;
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%s%08lld", t, static_cast<long long>(c));
+            esperado += buf;
+            total += c;
+        }
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "99%08lld", static_cast<long long>(total));
+        esperado += buf;
+        std::string semBrancos = totais;
+        semBrancos.erase(std::remove(semBrancos.begin(), semBrancos.end(), ' '), semBrancos.end());
+        require(semBrancos == esperado,
+                "Registro90 totals " + semBrancos + ", lines in the file " + esperado);
+    }
+}
+
+// ---- the export list ----
+
+enum class Kind {
+    SESSION,
+    VERSION,
+    NOTICE,
+    FILTER,
+    PAD,
+    FORMAT,
+    DATE_TEST,
+    DATE_VALUE,
+    DATE_CONVERT,
+    VALIDATOR,
+    VALIDATOR_PAIR,
+    VALIDATOR_COUNTED,
+    RECORD
+};
+
+using Record = std::int32_t (*)(const unsigned char* const* a);
+
+#define QV_A0
+#define QV_A1 a[0]
+#define QV_A2 QV_A1, a[1]
+#define QV_A3 QV_A2, a[2]
+#define QV_A4 QV_A3, a[3]
+#define QV_A5 QV_A4, a[4]
+#define QV_A6 QV_A5, a[5]
+#define QV_A7 QV_A6, a[6]
+#define QV_A8 QV_A7, a[7]
+#define QV_A9 QV_A8, a[8]
+#define QV_A10 QV_A9, a[9]
+#define QV_A11 QV_A10, a[10]
+#define QV_A12 QV_A11, a[11]
+#define QV_A13 QV_A12, a[12]
+#define QV_A14 QV_A13, a[13]
+#define QV_A15 QV_A14, a[14]
+#define QV_A16 QV_A15, a[15]
+#define QV_A17 QV_A16, a[16]
+#define QV_A18 QV_A17, a[17]
+#define QV_A19 QV_A18, a[18]
+#define QV_A20 QV_A19, a[19]
+#define QV_A21 QV_A20, a[20]
+#define QV_A22 QV_A21, a[21]
+#define QV_A23 QV_A22, a[22]
+#define QV_A24 QV_A23, a[23]
+#define QV_A25 QV_A24, a[24]
+#define QV_A26 QV_A25, a[25]
+#define QV_A27 QV_A26, a[26]
+#define QV_A28 QV_A27, a[27]
+#define QV_A29 QV_A28, a[28]
+#define QV_A30 QV_A29, a[29]
+#define QV_A31 QV_A30, a[30]
+#define QV_A32 QV_A31, a[31]
+
+struct Export {
+    const char* name;
+    Kind kind;
+    int n;
+    void (*fn)();  // the export, cast back by kind
+    Record record; // for the record exports
+};
+
+#define QV_RECORD_CALL_RECORD(name, n)                                                                       \
+    []([[maybe_unused]] const unsigned char* const* a) -> std::int32_t { return name(QV_A##n); }
+#define QV_RECORD_CALL_OTHER(name, n) nullptr
+#define QV_RECORD_CALL_SESSION QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_VERSION QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_NOTICE QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_FILTER QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_PAD QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_FORMAT QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_DATE_TEST QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_DATE_VALUE QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_DATE_CONVERT QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_VALIDATOR QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_VALIDATOR_PAIR QV_RECORD_CALL_OTHER
+#define QV_RECORD_CALL_VALIDATOR_COUNTED QV_RECORD_CALL_OTHER
+
+const Export exportList[] = {
+#define QV_EXPORT(name, kind, n)                                                                             \
+    {#name, Kind::kind, n, reinterpret_cast<void (*)()>(&name), QV_RECORD_CALL_##kind(name, n)},
+#include "exports/exports.def"
+#undef QV_EXPORT
+};
+constexpr std::size_t numExports = sizeof exportList / sizeof exportList[0];
+
+template <class F> F as(const Export& e) {
+    return reinterpret_cast<F>(e.fn);
+}
+
+std::size_t clampCapacity(std::int32_t c) {
+    return static_cast<std::size_t>(std::clamp(c, 0, 255));
+}
+
+void nomeDe(Input& in, Args& args, const unsigned char** p, std::string* nome, bool* branco) {
+    const std::size_t i = in.byte() % (numNomes + 1);
+    if (i == numNomes) { // a null pointer: the empty name
+        *p = nullptr;
+        nome->clear();
+    } else {
+        *nome = nomes[i];
+        *p = args.shortText(*nome);
+    }
+    *branco = blank(*nome);
+}
+
+// QUELVAR_FUZZ_TRACE=1 prints every call, to read a finding back.
+const bool traca = std::getenv("QUELVAR_FUZZ_TRACE") != nullptr;
+
+void chama(const Export& e, Input& in) {
+    if (traca) std::fprintf(stderr, "%s\n", e.name);
+    Args args;
+    switch (e.kind) {
+    case Kind::SESSION: {
+        if (e.n == 0) {
+            Finaliza_SEF();
+            modelo.aberta = false;
+            break;
+        }
+        const unsigned char* p[3];
+        std::string n[3];
+        bool b[3];
+        for (int i = 0; i < 3; ++i)
+            nomeDe(in, args, &p[i], &n[i], &b[i]);
+        if (traca) std::fprintf(stderr, "  names [%s] [%s] [%s]\n", n[0].c_str(), n[1].c_str(), n[2].c_str());
+        Inicia_SEF(p[0], p[1], p[2]);
+        if (!modelo.aberta) {
+            modelo = Modelo{};
+            modelo.aberta = true;
+            modelo.sef = n[0], modelo.sefBranco = b[0];
+            modelo.erro = n[1], modelo.erroBranco = b[1];
+        }
+        break;
+    }
+    case Kind::VERSION:
+        require(Info_Versao() == 103, "Info_Versao did not answer 103");
+        break;
+    case Kind::NOTICE:
+        Define_Aviso(in.byte() == 0 ? nullptr : caixa);
+        break;
+    case Kind::FILTER: {
+        const bool nulo = in.byte() == 0;
+        unsigned char* out = nulo ? nullptr : args.block(256);
+        std::string permitidos, texto;
+        const unsigned char* a = args.counted(in, &permitidos);
+        const unsigned char* t = args.counted(in, &texto);
+        as<void(QV_CALL*)(unsigned char*, const unsigned char*, const unsigned char*)>(e)(out, a, t);
+        if (out == nullptr) break;
+        // A subsequence of the text, every character admitted (a to z tested as A to Z).
+        const std::string r = resultOf(out);
+        std::size_t j = 0;
+        for (const char c : r) {
+            const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+            require(permitidos.find(u) != std::string::npos, "RemoveInvalid kept a character not admitted");
+            while (j < texto.size() && texto[j] != c)
+                ++j;
+            require(j < texto.size(), "RemoveInvalid answered what is not a part of the text");
+            ++j;
+        }
+        break;
+    }
+    case Kind::PAD: {
+        const bool nulo = in.byte() == 0;
+        unsigned char* out = nulo ? nullptr : args.block(256);
+        const unsigned char* t = args.shortText(in);
+        const std::int32_t largura = in.int32();
+        as<void(QV_CALL*)(unsigned char*, const unsigned char*, std::int32_t)>(e)(out, t, largura);
+        if (out == nullptr) break;
+        const std::size_t w = static_cast<std::uint32_t>(largura) & 0xFFu;
+        std::string esperado = viewOf(t);
+        if (w == 0)
+            esperado.clear();
+        else if (esperado.size() < w)
+            esperado = std::string_view(e.name) == "AlfaStuff"
+                           ? esperado + std::string(w - esperado.size(), ' ')
+                           : std::string(w - esperado.size(), '0') + esperado;
+        require(resultOf(out) == esperado, std::string(e.name) + " broke its width rule");
+        break;
+    }
+    case Kind::FORMAT:
+    case Kind::DATE_CONVERT: {
+        const bool nulo = in.byte() == 0;
+        const std::int32_t capacidade = in.int32();
+        const std::int32_t largura = e.kind == Kind::FORMAT ? in.int32() : 0;
+        const std::size_t cap = clampCapacity(capacidade);
+        const std::uint8_t comprimento = in.byte();
+        unsigned char* area = nulo ? nullptr : args.block(1 + cap);
+        if (area != nullptr) {
+            area[0] = comprimento;
+            const std::string chars = in.bytes(cap);
+            std::memcpy(area + 1, chars.data(), cap);
+        }
+        const std::string antes =
+            area ? std::string(reinterpret_cast<char*>(area + 1), std::min<std::size_t>(comprimento, cap))
+                 : "";
+        if (e.kind == Kind::FORMAT)
+            as<void(QV_CALL*)(unsigned char*, std::int32_t, std::int32_t)>(e)(area, capacidade, largura);
+        else
+            as<void(QV_CALL*)(unsigned char*, std::int32_t)>(e)(area, capacidade);
+        if (area == nullptr) break;
+        require(area[0] <= cap, std::string(e.name) + " wrote past the capacity");
+        const std::string r = resultOf(area);
+        if (e.kind == Kind::FORMAT) {
+            const std::size_t w = static_cast<std::uint32_t>(largura) & 0xFFu;
+            require(r.size() == std::min(w, cap), std::string(e.name) + " answered a field of another width");
+            if (std::string_view(e.name) == "FormatoNum2")
+                require(r.find_first_not_of("0123456789") == std::string::npos,
+                        "FormatoNum2 left a non-digit");
+        } else {
+            std::string a = antes, b = r;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            require(a == b, "ddmmaaaaToSEFDate answered other characters than it was given");
+        }
+        break;
+    }
+    case Kind::DATE_TEST:
+    case Kind::VALIDATOR: {
+        const unsigned char* t = args.shortText(in);
+        const std::uint8_t r = as<std::uint8_t(QV_CALL*)(const unsigned char*)>(e)(t);
+        require(r <= 1, std::string(e.name) + " answered " + std::to_string(r));
+        if (e.kind == Kind::DATE_TEST) {
+            const double v = SEFDateToDateTime(t);
+            require(std::isfinite(v) && (r == 1 || v == 0.0),
+                    "SEFDateToDateTime gave a value to an invalid date");
+        }
+        break;
+    }
+    case Kind::DATE_VALUE: {
+        const unsigned char* t = args.shortText(in);
+        require(std::isfinite(as<double(QV_CALL*)(const unsigned char*)>(e)(t)),
+                "SEFDateToDateTime not finite");
+        break;
+    }
+    case Kind::VALIDATOR_PAIR: {
+        const unsigned char* a = args.shortText(in);
+        const unsigned char* b = args.shortText(in);
+        const std::uint8_t r =
+            as<std::uint8_t(QV_CALL*)(const unsigned char*, const unsigned char*)>(e)(a, b);
+        require(r <= 1, std::string(e.name) + " answered " + std::to_string(r));
+        break;
+    }
+    case Kind::VALIDATOR_COUNTED: {
+        std::string x, y;
+        const unsigned char* a = args.counted(in, &x);
+        const unsigned char* b = args.counted(in, &y);
+        const std::uint8_t r =
+            as<std::uint8_t(QV_CALL*)(const unsigned char*, const unsigned char*)>(e)(a, b);
+        require(r <= 1, std::string(e.name) + " answered " + std::to_string(r));
+        break;
+    }
+    case Kind::RECORD: {
+        std::array<const unsigned char*, 32> a{};
+        for (int i = 0; i < e.n; ++i)
+            a[static_cast<std::size_t>(i)] = args.shortText(in);
+        const std::string antes = readAll(modelo.sefPath());
+        const std::int32_t r = e.record(a.data());
+        if (traca) std::fprintf(stderr, "  -> %d\n", r);
+        confereRegistro(e.name, r, antes, readAll(modelo.sefPath()));
+        break;
+    }
+    }
+    args.unchanged(e.name);
+}
+
+fs::path pastaTrabalho;
+
+// Every input starts from the same state: no session, the three names given once and the folder
+// emptied, the target's own message box.
+void recomeca() {
+    Finaliza_SEF();
+    Define_Aviso(caixa);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(pastaTrabalho, ec))
+        if (entry.path().filename() != "pasta") fs::remove_all(entry.path(), ec);
+    const auto sef = std::string("\x07sef.txt");
+    const auto erro = std::string("\x08"
+                                  "erro.txt");
+    const auto log = std::string("\x07log.txt");
+    Inicia_SEF(reinterpret_cast<const unsigned char*>(sef.data()),
+               reinterpret_cast<const unsigned char*>(erro.data()),
+               reinterpret_cast<const unsigned char*>(log.data()));
+    Finaliza_SEF();
+    for (const auto& entry : fs::directory_iterator(pastaTrabalho, ec))
+        if (entry.path().filename() != "pasta") fs::remove_all(entry.path(), ec);
+    modelo = Modelo{};
+    avisos.clear();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // A folder of its own, in memory where the system has one: Finaliza_SEF syncs the files.
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    pastaTrabalho = base / ("quelvar-fuzz-" + std::to_string(::getpid()));
+    fs::create_directories(pastaTrabalho / "pasta");
+    fs::current_path(pastaTrabalho);
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(pastaTrabalho, ec);
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    recomeca();
+    Input in(data, size);
+    while (in.more())
+        chama(exportList[in.byte() % numExports], in);
+    return 0;
+}
