@@ -71,7 +71,8 @@ QM_API void QV_CALL QM_LiberaReferencia(unsigned char* text);
 
 /* Opens the session with the names of the SEF file, the error report and the statistics log
    (stored as passed; blank names fall back to "c:\SEF.txt", "c:\Erro_SEF.txt", "c:\Log_SEF.txt",
-   which on POSIX are files of those names in the working directory) and removes old files of
+   which on Windows are in the root of drive C: and on POSIX are files of those names in the
+   working directory) and removes old files of
    those names (an old file that cannot be removed is emptied; one that can be neither removed nor
    emptied is shown in the message box as "Erro ao tentar apagar o arquivo " and the name);
    ignored while a session is open. */
@@ -91,8 +92,9 @@ QV_API int32_t QV_CALL Info_Versao(void);
    should return once the user has seen it. A write that failed part-way and could not be taken
    back out of the file is followed by a second text,
    "Erro ao tentar desfazer a gravação incompleta no arquivo " and the name: that file may now end
-   in a part of a line. A null handler restores the default, which writes the text as one UTF-8
-   line on standard error. */
+   in a part of a line. A null handler restores the default: on Windows a modal MessageBoxW, on
+   POSIX one UTF-8 line on standard error. Services and unattended hosts on Windows must install
+   their own handler: a modal box that nobody can close hangs them. */
 typedef void(QV_CALL* QvAviso)(const char* texto);
 QV_API void QV_CALL Define_Aviso(QvAviso handler);
 

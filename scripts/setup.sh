@@ -5,8 +5,10 @@
 # offscreen one that the window's tests use, and a font to draw the captions with), clang-format,
 # and the pt_BR.UTF-8 locale that the regional-settings tests use; Free Pascal, Mono, and Python
 # with pytest and venv for the tests of the bindings; time and valgrind for scripts/measure-run.sh
-# and bench/callgrind.sh; clang with its sanitizer and libFuzzer runtimes for the fuzz target
-# (scripts/fuzz.sh).
+# and bench/callgrind.sh;
+# clang with its sanitizer and libFuzzer runtimes for the fuzz target (scripts/fuzz.sh); for the
+# Windows DLLs the mingw-w64 cross compilers (posix threads), wine64 to run the x64 tests and Xvfb
+# for the message box test.
 # Safe to run again: apt skips what is there and the locale is generated only once.
 set -euo pipefail
 
@@ -19,6 +21,7 @@ packages=(
   dpkg-dev file # cpack: the dependencies of the Debian package (dpkg-shlibdeps)
   time valgrind # scripts/measure-run.sh, bench/callgrind.sh
   clang libclang-rt-14-dev libfuzzer-14-dev
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 xvfb xauth
 )
 
 SUDO=""

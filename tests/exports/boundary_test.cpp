@@ -2,6 +2,7 @@
 // and their references, in-place capacities, widths and the message box.
 #include "quelvar.h"
 #include "support/support.hpp"
+#include "support/system.hpp"
 
 #include <gtest/gtest.h>
 
@@ -387,6 +388,8 @@ TEST(BoundaryAviso, AHandlerGetsTheZeroTerminatedTextAndNullRestoresTheDefault) 
     EXPECT_EQ(shownTexts(), std::vector<std::string>{"Erro ao tentar escrever no arquivo " + log});
 
     Define_Aviso(nullptr);
+    if (!qvtest::system::defaultBoxWritesStandardError())
+        GTEST_SKIP() << "the default box is MessageBoxW, which needs a display";
     StderrCapture err(dir.path() / "stderr");
     Inicia_SEF(sef.data(), erro.data(), logName.data());
     Finaliza_SEF();

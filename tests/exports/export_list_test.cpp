@@ -1,9 +1,9 @@
 // The built library, opened by its path, resolves every name of the export list.
 #include "quelvar.h"
+#include "support/support.hpp"
+#include "support/system.hpp"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <string>
 #include <type_traits>
@@ -21,36 +21,22 @@ const char* const memoryManagerNames[] = {
 #include "exports/exports.def"
 };
 
-// The library handle, closed at the end of the test.
-class Library {
-  public:
-    explicit Library(const char* path)
-        : handle_(::dlopen(path, RTLD_NOW | RTLD_LOCAL)) {}
-    ~Library() {
-        if (handle_ != nullptr) ::dlclose(handle_);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    void* handle() const { return handle_; }
-
-  private:
-    void* handle_;
-};
+using qvtest::system::Library;
 
 TEST(ExportList, EveryNameResolvesInTheBuiltLibrary) {
-    Library quelvar(QUELVAR_LIBRARY);
-    ASSERT_NE(quelvar.handle(), nullptr) << ::dlerror();
+    const Library quelvar(qvtest::utf8Path(QUELVAR_LIBRARY));
+    ASSERT_TRUE(quelvar.loaded()) << quelvar.error();
     std::vector<std::string> missing;
     for (const char* name : exportNames)
-        if (::dlsym(quelvar.handle(), name) == nullptr) missing.emplace_back(name);
+        if (quelvar.symbol(name) == nullptr) missing.emplace_back(name);
     EXPECT_TRUE(missing.empty()) << "not exported: " << testing::PrintToString(missing);
 }
 
 TEST(ExportList, TheMemoryManagerResolvesItsThreeExports) {
-    Library quelvarmm(QUELVARMM_LIBRARY);
-    ASSERT_NE(quelvarmm.handle(), nullptr) << ::dlerror();
+    const Library quelvarmm(qvtest::utf8Path(QUELVARMM_LIBRARY));
+    ASSERT_TRUE(quelvarmm.loaded()) << quelvarmm.error();
     for (const char* name : {"QM_NovoTexto", "QM_AdicionaReferencia", "QM_LiberaReferencia"})
-        EXPECT_NE(::dlsym(quelvarmm.handle(), name), nullptr) << name;
+        EXPECT_NE(quelvarmm.symbol(name), nullptr) << name;
     // The list names the same three.
     EXPECT_EQ(std::vector<std::string>(std::begin(memoryManagerNames), std::end(memoryManagerNames)),
               (std::vector<std::string>{"QM_NovoTexto", "QM_AdicionaReferencia", "QM_LiberaReferencia"}));

@@ -1,6 +1,7 @@
 // The statistics log, byte for byte, under Brazilian Portuguese and C regional settings.
 #include "session/session.hpp"
 #include "support/support.hpp"
+#include "support/system.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,8 @@ TEST(StatisticsLog, ExampleUnderBrazilianPortugueseSettings) {
 }
 
 TEST(StatisticsLog, ExampleUnderCSettings) {
+    if (!qvtest::system::regionalSettingsFollowEnvironment())
+        GTEST_SKIP() << "the C settings come from the locale environment, which Windows does not read";
     LocaleEnv c("C");
     EXPECT_EQ(logOf(example), head +
                                   "Registro 10\t1\t0\t0\t0.00%\t1\r\n"
@@ -115,7 +118,7 @@ TEST(StatisticsLog, EmptySessionLogsAZeroTotal) {
 }
 
 TEST(StatisticsLog, AppendsToAnExistingLogAndEmptiesTheLists) {
-    LocaleEnv c("C");
+    LocaleEnv pt("pt_BR.UTF-8");
     TempDir dir;
     qv::Sessao s;
     s.ArquivoLog = dir.file("log.txt");
@@ -130,14 +133,14 @@ TEST(StatisticsLog, AppendsToAnExistingLogAndEmptiesTheLists) {
     qv::GravaEstatisticas(s);
 
     EXPECT_EQ(readFile(dir.path() / "log.txt"),
-              "kept\r\n" + head + hyphens + "\r\nTotal\t\t0\t0\t0\t0.00%\t0\r\n");
+              "kept\r\n" + head + hyphens + "\r\nTotal\t\t0\t0\t0\t0,00%\t0\r\n");
     EXPECT_TRUE(s.ListaCampos.empty());
     EXPECT_TRUE(s.ListaErros.empty());
     EXPECT_TRUE(s.ListaObservacoes.empty());
 }
 
 TEST(StatisticsLog, BlankNameFallsBackToTheDefaultLog) {
-    LocaleEnv c("C");
+    LocaleEnv pt("pt_BR.UTF-8");
     TempDir dir;
     WorkingDir cwd(dir.path());
     {
@@ -148,7 +151,7 @@ TEST(StatisticsLog, BlankNameFallsBackToTheDefaultLog) {
     qv::Inicia_SEF(s, dir.file("sef.txt"), dir.file("erro.txt"), " \t\r\n");
     qv::Finaliza_SEF(s);
     EXPECT_EQ(s.ArquivoLog, "c:\\Log_SEF.txt");
-    EXPECT_EQ(readFile("c:\\Log_SEF.txt"), head + hyphens + "\r\nTotal\t\t0\t0\t0\t0.00%\t0\r\n");
+    EXPECT_EQ(readFile("c:\\Log_SEF.txt"), head + hyphens + "\r\nTotal\t\t0\t0\t0\t0,00%\t0\r\n");
     EXPECT_FALSE(exists(" \t\r\n"));
 }
 

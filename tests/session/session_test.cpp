@@ -1,11 +1,9 @@
 // The session life cycle: opening and closing, the session guard and the order check.
 #include "session/session.hpp"
 #include "support/support.hpp"
+#include "support/system.hpp"
 
 #include <gtest/gtest.h>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -83,23 +81,13 @@ TEST(IniciaSef, RemovesTheOldFilesInTheOrderSefErrorLog) {
         writeFile(name, "old\r\n");
 
     // The removals are watched as they happen, so that their order shows.
-    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, f.dir.path().c_str(), IN_DELETE), 0);
+    qvtest::system::RemovalWatch watch(f.dir.path());
+    ASSERT_TRUE(watch.watching());
 
     qv::Sessao s;
     qv::Inicia_SEF(s, f.sef, f.erro, f.log);
 
-    std::vector<std::string> removed;
-    alignas(inotify_event) char buffer[4096];
-    const ssize_t n = ::read(watch, buffer, sizeof buffer);
-    ::close(watch);
-    for (ssize_t at = 0; at < n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        removed.emplace_back(event->name);
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-    EXPECT_EQ(removed, (std::vector<std::string>{"sef.txt", "erro.txt", "log.txt"}));
+    EXPECT_EQ(watch.removed(), (std::vector<std::string>{"sef.txt", "erro.txt", "log.txt"}));
     for (const auto& name : {f.sef, f.erro, f.log})
         EXPECT_FALSE(exists(name)) << name;
 }
@@ -170,7 +158,7 @@ TEST(IniciaSef, AfterACloseStartsANewSessionAndRemovesTheOldFiles) {
 }
 
 TEST(FinalizaSef, WritesTheLogClosesAndKeepsTheTable) {
-    LocaleEnv c("C");
+    LocaleEnv pt("pt_BR.UTF-8");
     Files f;
     qv::Sessao s;
     qv::Inicia_SEF(s, f.sef, f.erro, f.log);
@@ -189,7 +177,7 @@ TEST(FinalizaSef, WritesTheLogClosesAndKeepsTheTable) {
     EXPECT_EQ(s.ArquivoLog, f.log);
     const auto lines = crlfLines(readFile(f.log));
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[4], "Registro 10\t1\t0\t0\t0.00%\t1");
+    EXPECT_EQ(lines[4], "Registro 10\t1\t0\t0\t0,00%\t1");
     EXPECT_FALSE(exists(f.sef));
     EXPECT_FALSE(exists(f.erro));
 }

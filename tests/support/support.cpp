@@ -1,14 +1,14 @@
 #include "support/support.hpp"
 
+#include "support/system.hpp"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace qvtest {
 
@@ -22,7 +22,7 @@ TempDir::TempDir() {
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
     for (char& c : name)
         if (c == '/') c = '_';
-    path_ = root / (name + "." + std::to_string(::getpid()) + "." + std::to_string(counter++));
+    path_ = root / (name + "." + std::to_string(system::processId()) + "." + std::to_string(counter++));
     fs::remove_all(path_);
     fs::create_directories(path_);
 }
@@ -34,8 +34,14 @@ TempDir::~TempDir() {
 }
 
 std::string TempDir::file(std::string_view name) const {
-    const auto cp = qv::utf8ToCp1252((path_ / std::string(name)).string());
+    const std::u8string full = (path_ / utf8Path(name)).u8string();
+    const auto cp =
+        qv::utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(full.data()), full.size()));
     return cp ? *cp : std::string();
+}
+
+fs::path utf8Path(std::string_view utf8) {
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
 std::string readFile(const fs::path& path) {
@@ -72,17 +78,11 @@ EnvGuard::EnvGuard(const char* name, const char* value)
     const char* old = std::getenv(name);
     had_ = old != nullptr;
     if (had_) old_ = old;
-    if (value)
-        ::setenv(name, value, 1);
-    else
-        ::unsetenv(name);
+    system::setEnv(name, value);
 }
 
 EnvGuard::~EnvGuard() {
-    if (had_)
-        ::setenv(name_.c_str(), old_.c_str(), 1);
-    else
-        ::unsetenv(name_.c_str());
+    system::setEnv(name_.c_str(), had_ ? old_.c_str() : nullptr);
 }
 
 LocaleEnv::LocaleEnv(const char* name)
@@ -93,25 +93,21 @@ LocaleEnv::LocaleEnv(const char* name)
 
 WorkingDir::WorkingDir(const fs::path& dir)
     : old_(fs::current_path()) {
+    system::clearDefaultFiles();
     fs::current_path(dir);
 }
 
 WorkingDir::~WorkingDir() {
     std::error_code ec;
     fs::current_path(old_, ec);
+    system::clearDefaultFiles();
 }
 
 StderrCapture::StderrCapture(const fs::path& file)
     : file_(file) {
     std::fflush(stderr);
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        ADD_FAILURE() << "cannot create " << file;
-        return;
-    }
-    saved_ = ::dup(2);
-    ::dup2(fd, 2);
-    ::close(fd);
+    saved_ = system::redirectStderr(file);
+    if (saved_ < 0) ADD_FAILURE() << "cannot create " << file;
 }
 
 StderrCapture::~StderrCapture() {
@@ -121,8 +117,7 @@ StderrCapture::~StderrCapture() {
 std::string StderrCapture::finish() {
     if (saved_ >= 0) {
         std::fflush(stderr);
-        ::dup2(saved_, 2);
-        ::close(saved_);
+        system::restoreStderr(saved_);
         saved_ = -1;
     }
     return readFile(file_);

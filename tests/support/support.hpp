@@ -27,6 +27,10 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// A path from UTF-8 bytes, on every system (a std::string path is in the ANSI code page on
+// Windows).
+std::filesystem::path utf8Path(std::string_view utf8);
+
 // The whole content of a file; empty when it does not exist.
 std::string readFile(const std::filesystem::path& path);
 bool exists(const std::filesystem::path& path);
@@ -75,7 +79,9 @@ class LocaleEnv {
 };
 
 // Makes the folder the working directory for the lifetime of the object, then restores the old
-// one (the default file names of the library are relative to the working directory).
+// one (the default file names of the library are relative to the working directory). On Windows,
+// where they are in the root of drive C:, the default files are removed on entry and on exit, so
+// that each test starts without them and leaves none behind.
 class WorkingDir {
   public:
     explicit WorkingDir(const std::filesystem::path& dir);
