@@ -3,21 +3,11 @@
 // rather than written whole and shifting the line; the counts themselves are wide enough never to
 // wrap. The session's counts are set near the limits directly, as a hundred million calls would.
 #include "records/record_fixture.hpp"
+#include "records/sample_records.hpp"
 
 #include <cstdint>
 
 using namespace qvtest;
-
-namespace {
-
-const std::vector<std::string> valid50 = {
-    "10456237000135", "0123456-78", "03/01/2005", "PE",     "01",    "1",      "123",
-    "1102",           "T",          "518,19",     "518,19", "36,27", "0,00",   "0,00",
-    "7,00",           "N",          "02/01/2005", "LANC01", "1",     "COD1",   "01",
-    "01/12/2004",     "31/12/2004", "100",        "200",    "3",     "518,19", "518,19",
-    "36,27",          "0,00",       "0,00",       "12345"};
-
-} // namespace
 
 // The last sequence number of nine digits is written; the one after it is refused under the
 // number that follows the export's own messages, whatever their count.

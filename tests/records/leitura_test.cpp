@@ -2,23 +2,12 @@
 // own checks run on them give the messages that the record call gives for the same fields.
 #include "records/catalogo.hpp"
 #include "records/record_fixture.hpp"
+#include "records/sample_records.hpp"
 #include "session/leitura.hpp"
 
 using namespace qvtest;
 
 namespace {
-
-const std::vector<std::string> valid50 = {
-    "10456237000135", "0123456-78", "03/01/2005", "PE",     "01",    "1",      "123",
-    "1102",           "T",          "518,19",     "518,19", "36,27", "0,00",   "0,00",
-    "7,00",           "N",          "02/01/2005", "LANC01", "1",     "COD1",   "01",
-    "01/12/2004",     "31/12/2004", "100",        "200",    "3",     "518,19", "518,19",
-    "36,27",          "0,00",       "0,00",       "12345"};
-
-const std::vector<std::string> valid54 = {
-    "10456237000135", "01",         "1",          "123",  "1102",   "000",  "1",
-    "PROD001",        "6,000",      "600,00",     "0,00", "600,00", "0,00", "60,00",
-    "17,00",          "0123456-78", "03/01/2005", "PE",   "01",     "0"};
 
 struct Lidas {
     std::vector<std::string> erros;       // the messages of the last line, in UTF-8

@@ -5,6 +5,7 @@
 // The faults that change the process (its file size limit, its mounts) are made in a child
 // process; the child reports each step that went wrong on a pipe and the parent checks the files.
 #include "records/record_fixture.hpp"
+#include "records/sample_records.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,6 @@ using namespace qvtest;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Valid records of January 2005 for the informant of the fixture's header.
-const std::vector<std::string> valid50 = {
-    "10456237000135", "0123456-78", "03/01/2005", "PE",     "01",    "1",      "123",
-    "1102",           "T",          "518,19",     "518,19", "36,27", "0,00",   "0,00",
-    "7,00",           "N",          "02/01/2005", "LANC01", "1",     "COD1",   "01",
-    "01/12/2004",     "31/12/2004", "100",        "200",    "3",     "518,19", "518,19",
-    "36,27",          "0,00",       "0,00",       "12345"};
-const std::vector<std::string> valid53 = {
-    "07654321000159", "ISENTO", "10/01/2005", "BA",    "01",   "1", "456",
-    "6102",           "P",      "500,00",     "85,00", "0,00", "N"};
 
 // The line lengths of the layout: record 10 127 characters, 11, 53 and 90 126, 50 269.
 constexpr std::size_t comprimento10 = 127, comprimento11 = 126, comprimento50 = 269, comprimento53 = 126;
