@@ -20,6 +20,7 @@
 //               1 + the capacity held to 0..255 bytes
 //   file name = one byte choosing among the names below
 //   handler   = 0 (null: the default box) | nonzero (a box of the target)
+#include "exports/host.hpp"
 #include "quelvar.h"
 
 #include <algorithm>
@@ -317,85 +318,17 @@ void confereRegistro(std::string_view nome, std::int32_t r, const std::string& a
 
 // ---- the export list ----
 
-enum class Kind {
-    SESSION,
-    VERSION,
-    NOTICE,
-    FILTER,
-    PAD,
-    FORMAT,
-    DATE_TEST,
-    DATE_VALUE,
-    DATE_CONVERT,
-    VALIDATOR,
-    VALIDATOR_PAIR,
-    VALIDATOR_COUNTED,
-    RECORD
-};
-
-using Record = std::int32_t (*)(const unsigned char* const* a);
-
-#define QV_A0
-#define QV_A1 a[0]
-#define QV_A2 QV_A1, a[1]
-#define QV_A3 QV_A2, a[2]
-#define QV_A4 QV_A3, a[3]
-#define QV_A5 QV_A4, a[4]
-#define QV_A6 QV_A5, a[5]
-#define QV_A7 QV_A6, a[6]
-#define QV_A8 QV_A7, a[7]
-#define QV_A9 QV_A8, a[8]
-#define QV_A10 QV_A9, a[9]
-#define QV_A11 QV_A10, a[10]
-#define QV_A12 QV_A11, a[11]
-#define QV_A13 QV_A12, a[12]
-#define QV_A14 QV_A13, a[13]
-#define QV_A15 QV_A14, a[14]
-#define QV_A16 QV_A15, a[15]
-#define QV_A17 QV_A16, a[16]
-#define QV_A18 QV_A17, a[17]
-#define QV_A19 QV_A18, a[18]
-#define QV_A20 QV_A19, a[19]
-#define QV_A21 QV_A20, a[20]
-#define QV_A22 QV_A21, a[21]
-#define QV_A23 QV_A22, a[22]
-#define QV_A24 QV_A23, a[23]
-#define QV_A25 QV_A24, a[24]
-#define QV_A26 QV_A25, a[25]
-#define QV_A27 QV_A26, a[26]
-#define QV_A28 QV_A27, a[27]
-#define QV_A29 QV_A28, a[28]
-#define QV_A30 QV_A29, a[29]
-#define QV_A31 QV_A30, a[30]
-#define QV_A32 QV_A31, a[31]
+using Kind = qvhost::ExportKind;
 
 struct Export {
     const char* name;
     Kind kind;
     int n;
-    void (*fn)();  // the export, cast back by kind
-    Record record; // for the record exports
+    void (*fn)(); // the export, cast back by kind
 };
 
-#define QV_RECORD_CALL_RECORD(name, n)                                                                       \
-    []([[maybe_unused]] const unsigned char* const* a) -> std::int32_t { return name(QV_A##n); }
-#define QV_RECORD_CALL_OTHER(name, n) nullptr
-#define QV_RECORD_CALL_SESSION QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_VERSION QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_NOTICE QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_FILTER QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_PAD QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_FORMAT QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_DATE_TEST QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_DATE_VALUE QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_DATE_CONVERT QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_VALIDATOR QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_VALIDATOR_PAIR QV_RECORD_CALL_OTHER
-#define QV_RECORD_CALL_VALIDATOR_COUNTED QV_RECORD_CALL_OTHER
-
 const Export exportList[] = {
-#define QV_EXPORT_LIBRARY(name, kind, n)                                                                     \
-    {#name, Kind::kind, n, reinterpret_cast<void (*)()>(&name), QV_RECORD_CALL_##kind(name, n)},
+#define QV_EXPORT_LIBRARY(name, kind, n) {#name, Kind::kind, n, reinterpret_cast<void (*)()>(&name)},
 #include "exports/exports.def"
 };
 constexpr std::size_t numExports = sizeof exportList / sizeof exportList[0];
@@ -566,15 +499,17 @@ void chama(const Export& e, Input& in) {
         break;
     }
     case Kind::RECORD: {
-        std::array<const unsigned char*, 32> a{};
+        std::array<const unsigned char*, qvhost::maxRecordFields> a{};
         for (int i = 0; i < e.n; ++i)
             a[static_cast<std::size_t>(i)] = args.shortText(in);
         const std::string antes = readAll(modelo.sefPath());
-        const std::int32_t r = e.record(a.data());
+        const std::int32_t r = qvhost::callRecord(e.fn, std::span(a.data(), static_cast<std::size_t>(e.n)));
         if (traca) std::fprintf(stderr, "  -> %d\n", r);
         confereRegistro(e.name, r, antes, readAll(modelo.sefPath()));
         break;
     }
+    case Kind::MEMORY: // the memory manager's exports are exercised through the counted texts
+        break;
     }
     args.unchanged(e.name);
 }
