@@ -6,9 +6,29 @@
 #   scripts/test.sh --release   the same suite in a Release build (as a user builds the released
 #                               source), without the benchmarks and the demonstration window,
 #                               in build-release/
+#   scripts/test.sh --all       everything CI runs: the three builds above, the Windows DLLs
+#                               with their suite under wine64, the ThreadSanitizer test and a
+#                               bounded fuzzing run of every export
 # Warnings are errors in all of them (QUELVAR_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--all" ]; then
+  started=$SECONDS
+  step() {
+    local t=$SECONDS
+    "$@"
+    echo "test.sh --all: '$*' took $((SECONDS - t)) s"
+  }
+  step bash scripts/test.sh
+  step bash scripts/test-windows.sh
+  step bash scripts/test.sh --sanitize
+  step bash scripts/test.sh --release
+  step bash scripts/tsan.sh
+  step bash scripts/fuzz.sh 75
+  echo "test.sh --all: every suite passed in $((SECONDS - started)) s"
+  exit 0
+fi
 
 dir=build
 flags=(-DQUELVAR_WERROR=ON)
