@@ -107,6 +107,7 @@ constexpr Campo campos88_80_10[] = {
 };
 static_assert(numerados(campos88_80_10) == numCampos<C88_S80_D10>);
 
+// The fields of subtype 82, the same for details 00, 01 and 02.
 constexpr Campo campos88_82_00[] = {
     num("Qualificação:"_cp, 2),
     num("CFOP:"_cp, 4),
@@ -130,45 +131,11 @@ void verifica88_82_00(RegistroDe<C88_S82_D00>& c) {
         "Para Qualificação igual \"01 - Total das saídas internas\", o CFOP não deve ser preenchido :: "_cp);
 }
 
-constexpr Campo campos88_82_01[] = {
-    num("Qualificação:"_cp, 2),
-    num("CFOP:"_cp, 4),
-    num("Valor Contábil:"_cp, 13),
-    num("Base de Cálculo:"_cp, 13),
-    num("ICMS Debitado:"_cp, 13),
-    num("Total do ICMS Substituído para o Estado:"_cp, 13),
-    num("Total do ICMS Substituído para Outros Estados:"_cp, 13),
-    num("Operações Isentas:"_cp, 13),
-    num("Total de Outras Operações/Prestações:"_cp, 13),
-    num("Total do IPI - Base de Cálculo:"_cp, 13),
-    num("Total do IPI - Creditado:"_cp, 13),
-    num("Total do IPI - Operações Isentas:"_cp, 13),
-    num("Total do IPI - Outras Operações:"_cp, 13),
-};
-static_assert(numerados(campos88_82_01) == numCampos<C88_S82_D01>);
-
 void verifica88_82_01(RegistroDe<C88_S82_D01>& c) {
     verificaLinha(
         c, Verifica_Qualificacao_S82_D01, mensagem::qualificacaoInvalida,
         "Para Qualificação igual \"01 - Total das saídas Interestaduais\", o CFOP não deve ser preenchido :: "_cp);
 }
-
-constexpr Campo campos88_82_02[] = {
-    num("Qualificação:"_cp, 2),
-    num("CFOP:"_cp, 4),
-    num("Valor Contábil:"_cp, 13),
-    num("Base de Cálculo:"_cp, 13),
-    num("ICMS Debitado:"_cp, 13),
-    num("Total do ICMS Substituído para o Estado:"_cp, 13),
-    num("Total do ICMS Substituído para Outros Estados:"_cp, 13),
-    num("Operações Isentas:"_cp, 13),
-    num("Total de Outras Operações/Prestações:"_cp, 13),
-    num("Total do IPI - Base de Cálculo:"_cp, 13),
-    num("Total do IPI - Creditado:"_cp, 13),
-    num("Total do IPI - Operações Isentas:"_cp, 13),
-    num("Total do IPI - Outras Operações:"_cp, 13),
-};
-static_assert(numerados(campos88_82_02) == numCampos<C88_S82_D02>);
 
 void verifica88_82_02(RegistroDe<C88_S82_D02>& c) {
     verificaLinha(
@@ -260,8 +227,8 @@ constexpr Layout Registro88_S80_D01 = registro88("80", "01", 38, campos88_80_01,
 constexpr Layout Registro88_S80_D02 = registro88("80", "02", 38, campos88_80_02, comNomes<verifica88_80_02>);
 constexpr Layout Registro88_S80_D10 = registro88("80", "10", 38, campos88_80_10, apenasPresenca);
 constexpr Layout Registro88_S82_D00 = registro88("82", "00", 48, campos88_82_00, comNomes<verifica88_82_00>);
-constexpr Layout Registro88_S82_D01 = registro88("82", "01", 48, campos88_82_01, comNomes<verifica88_82_01>);
-constexpr Layout Registro88_S82_D02 = registro88("82", "02", 47, campos88_82_02, comNomes<verifica88_82_02>);
+constexpr Layout Registro88_S82_D01 = registro88("82", "01", 48, campos88_82_00, comNomes<verifica88_82_01>);
+constexpr Layout Registro88_S82_D02 = registro88("82", "02", 47, campos88_82_00, comNomes<verifica88_82_02>);
 constexpr Layout Registro88_S82_D10 = registro88("82", "10", 47, campos88_82_10, apenasPresenca);
 constexpr Layout Registro88_S85_D00 = registro88("85", "00", 43, campos88_85_00, apenasPresenca);
 constexpr Layout Registro88_S85_D10 = registro88("85", "10", 46, campos88_85_10, apenasPresenca);

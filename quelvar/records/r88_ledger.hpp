@@ -24,22 +24,8 @@ enum class C88_S80_D00 : std::uint8_t {
     fim
 };
 
-enum class C88_S80_D01 : std::uint8_t {
-    qualificacao = 1,
-    cfop,
-    valorContabil,
-    baseCalculo,
-    icmsNormalCreditado,
-    icmsFonte,
-    icmsEntrada,
-    operacoesIsentas,
-    totalOutrasOperacoesPrestacoes,
-    totalIpiBaseCalculo,
-    totalIpiCreditado,
-    totalIpiOperacoesIsentas,
-    totalIpiOutrasOperacoes,
-    fim
-};
+// Detail 01 names its fields as detail 00 does.
+using C88_S80_D01 = C88_S80_D00;
 
 enum class C88_S80_D02 : std::uint8_t {
     qualificacao = 1,
@@ -90,39 +76,9 @@ enum class C88_S82_D00 : std::uint8_t {
     fim
 };
 
-enum class C88_S82_D01 : std::uint8_t {
-    qualificacao = 1,
-    cfop,
-    valorContabil,
-    baseCalculo,
-    icmsDebitado,
-    totalIcmsSubstituidoEstado,
-    totalIcmsSubstituidoOutrosEstados,
-    operacoesIsentas,
-    totalOutrasOperacoesPrestacoes,
-    totalIpiBaseCalculo,
-    totalIpiCreditado,
-    totalIpiOperacoesIsentas,
-    totalIpiOutrasOperacoes,
-    fim
-};
-
-enum class C88_S82_D02 : std::uint8_t {
-    qualificacao = 1,
-    cfop,
-    valorContabil,
-    baseCalculo,
-    icmsDebitado,
-    totalIcmsSubstituidoEstado,
-    totalIcmsSubstituidoOutrosEstados,
-    operacoesIsentas,
-    totalOutrasOperacoesPrestacoes,
-    totalIpiBaseCalculo,
-    totalIpiCreditado,
-    totalIpiOperacoesIsentas,
-    totalIpiOutrasOperacoes,
-    fim
-};
+// Details 01 and 02 have the fields of detail 00.
+using C88_S82_D01 = C88_S82_D00;
+using C88_S82_D02 = C88_S82_D00;
 
 enum class C88_S82_D10 : std::uint8_t {
     valorContabil = 1,
