@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace qv {
@@ -23,27 +25,40 @@ struct Ymd {
     unsigned d;
 };
 
-constexpr bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+constexpr bool isLeapYear(int y) {
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
 }
 
-constexpr int digits(std::string_view t) {
-    int n = 0;
-    for (const char c : t)
-        n = n * 10 + (c - '0');
-    return n;
+constexpr unsigned lastDay(int y, unsigned m) {
+    constexpr unsigned char days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
+}
+
+// Whether the eight bytes are all decimal digits, tested together as one number: a byte of 128 or
+// more, one below "0" (its subtraction borrows into its top bit) or one above "9" (its addition
+// carries into it) sets a top bit. While every byte is below 128 the addition carries into no other
+// byte, and the first borrow starts at the lowest byte below "0", which shows it; the order of the
+// bytes in the number does not matter.
+bool eightDigits(const char* t) {
+    std::uint64_t x;
+    std::memcpy(&x, t, 8);
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    return ((x | (x - ones * '0') | (x + ones * (0x80 - '9' - 1))) & (ones * 0x80)) == 0;
+}
+
+constexpr unsigned digit(char c) {
+    return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
 }
 
 std::optional<Ymd> readSEFDate(std::string_view text) {
     // The form every formatted date field has, eight digits, is read directly; the integer
     // conversion of each part would give the same numbers.
-    if (text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit)) {
-        const int y = digits(text.substr(0, 4));
-        const auto m = static_cast<unsigned>(digits(text.substr(4, 2)));
-        const auto d = static_cast<unsigned>(digits(text.substr(6, 2)));
-        if (y < 1 || m < 1 || m > 12 || d < 1) return std::nullopt;
-        const year_month_day_last last{year{y}, month_day_last{month{m}}};
-        if (d > static_cast<unsigned>(last.day())) return std::nullopt;
+    if (text.size() == 8 && eightDigits(text.data())) {
+        const int y = static_cast<int>(digit(text[0]) * 1000 + digit(text[1]) * 100 + digit(text[2]) * 10 +
+                                       digit(text[3]));
+        const unsigned m = digit(text[4]) * 10 + digit(text[5]);
+        const unsigned d = digit(text[6]) * 10 + digit(text[7]);
+        if (y < 1 || m - 1 > 11 || d < 1 || d > lastDay(y, m)) return std::nullopt;
         return Ymd{y, m, d};
     }
     if (isBlank(text)) return std::nullopt;

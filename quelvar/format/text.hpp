@@ -35,7 +35,9 @@ constexpr std::string_view trim(std::string_view s) {
 
 // A text is blank when nothing but characters of code 0 to 32 is in it.
 constexpr bool isBlank(std::string_view s) {
-    return trim(s).empty();
+    for (const char c : s)
+        if (!isTrimmable(c)) return false;
+    return true;
 }
 
 // The integer conversion used wherever a field is read as a number: optional leading blanks, an

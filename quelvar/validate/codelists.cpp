@@ -31,15 +31,17 @@ constexpr std::array<std::string_view, 11> finaisCST = {"00", "10", "20", "30", 
 using L = ListaCodigos;
 
 namespace {
-constexpr CodigosQuatroDigitos municipiosPorNumero{codigosMunicipio};
-}
+constexpr TabelaCodigos modelos{modelosDocumento};
+constexpr TabelaCodigos municipios{codigosMunicipio};
+constexpr TabelaCodigos finalCST{finaisCST};
+} // namespace
 
 // clang-format off
 constexpr L Verifica_Convenio             = L::inteiros({{2, 2}});
 constexpr L Verifica_Operacao             = L::inteiros({{3, 3}});
 constexpr L Verifica_Finalidade           = L::primeiroCaractere("12ADG");
 constexpr L Verifica_Layout               = L::inteiros({{1, 1}});
-constexpr L Verifica_Modelo               = L::textoExato(modelosDocumento);
+constexpr L Verifica_Modelo               = L::textoExato(modelos);
 constexpr L Verifica_Tipo_Operacao        = L::inteiros({{1, 3}});
 constexpr L Verifica_Situacao             = L::primeiroCaractere("DENSX");
 constexpr L Verifica_Emitente             = L::primeiroCaractere("PT");
@@ -54,7 +56,7 @@ constexpr L Verifica_Movimento            = L::primeiroCaractere("NS");
 constexpr L Verifica_Alteracao_Cadastro   = L::primeiroCaractere("NS");
 constexpr L Verifica_Participante         = L::inteiros({{1, 3}});
 constexpr L Verifica_Qualificacao_S20     = L::inteiros({{0, 1}});
-constexpr L Verifica_Codigo_Municipio     = L::textoExato(codigosMunicipio, &municipiosPorNumero);
+constexpr L Verifica_Codigo_Municipio     = L::textoExato(municipios);
 constexpr L Verifica_Detalhamento         = L::inteiros({{1, 3}});
 constexpr L Verifica_Origem               = L::inteiros({{0, 3}});
 constexpr L Verifica_Controle_Credito     = L::inteiros({{1, 7}});
@@ -82,15 +84,18 @@ constexpr L Verifica_Tipo_Receita         = L::inteiros({{1, 6}});
 constexpr L Verifica_Tipo_Informacao      = L::primeiroCaractere("ABC");
 // clang-format on
 
-namespace {
-constexpr auto finalCST = ListaCodigos::textoExato(finaisCST);
+bool ListaCodigos::inteiroEscrito(std::string_view valor) const {
+    if (isBlank(valor)) return false;
+    const auto n = toInt32(valor);
+    return n && *n >= 0 && static_cast<std::uint32_t>(*n) < maxInteiro &&
+           marcado(static_cast<std::uint32_t>(*n));
 }
 
+// The origin digit, then the tail: a value that passes is not blank, and one of fewer than three
+// characters never passes.
 bool Verifica_CST(std::string_view cst) {
-    if (isBlank(cst)) return false;
-    if (cst.size() < 3) return false;
-    if (cst[0] != '0' && cst[0] != '1' && cst[0] != '2') return false;
-    return finalCST(cst.substr(1, 2));
+    return cst.size() >= 3 && static_cast<unsigned char>(cst[0] - '0') <= 2 &&
+           finalCST.contem(cst.substr(1, 2));
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 // Taxpayer identifiers (CNPJ, CPF, state registration) and address fields (state, postal code).
 #include "validate/validate.hpp"
 
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -8,13 +9,23 @@ namespace qv {
 
 namespace {
 
-// The check digit of the CPF: 11 - remainder, 0 when that is 10 or 11.
-int cpfDigit(const int* d, int count, int firstWeight) {
-    int sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += d[i] * (firstWeight - i);
-    const int dv = 11 - sum % 11;
-    return dv >= 10 ? 0 : dv;
+// A check digit from its weighted sum: 0 when the remainder is 0 or 1, else 11 - remainder (the
+// rule of the CNPJ; for the CPF, whose rule is 11 - remainder and 0 for 10 or 11, it is the same).
+constexpr unsigned digitoVerificador(unsigned soma) {
+    const unsigned r = soma % 11;
+    return r < 2 ? 0 : 11 - r;
+}
+
+// Whether eight bytes are all decimal digits, tested together as one number: a byte of 128 or
+// more, one below "0" (its subtraction borrows into its top bit) or one above "9" (its addition
+// carries into it) sets a top bit. While every byte is below 128 the addition carries into no other
+// byte, and the first borrow starts at the lowest byte below "0", which shows it; the order of the
+// bytes in the number does not matter.
+bool oitoDigitos(const char* t) {
+    std::uint64_t x;
+    std::memcpy(&x, t, 8);
+    constexpr std::uint64_t uns = 0x0101010101010101;
+    return ((x | (x - uns * '0') | (x + uns * (0x80 - '9' - 1))) & (uns * 0x80)) == 0;
 }
 
 constexpr std::array<std::string_view, 28> estados = {
@@ -23,12 +34,31 @@ constexpr std::array<std::string_view, 28> estados = {
 
 // The codes of the states as one set of letters per first letter: bit k of entry j is the code of
 // the letters 'A' + j and 'A' + k.
-constexpr std::array<std::uint32_t, 26> tabelaEstados = [] {
-    std::array<std::uint32_t, 26> t{};
+constexpr std::array<std::uint32_t, 32> tabelaEstados = [] {
+    std::array<std::uint32_t, 32> t{};
     for (const std::string_view e : estados)
         t[static_cast<std::size_t>(e[0] - 'A')] |= std::uint32_t{1} << (e[1] - 'A');
     return t;
 }();
+
+// The number of a letter of either case, A = 0 to Z = 25; 32 for every other byte.
+constexpr std::array<std::uint8_t, 256> numeroLetra = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (auto& n : t)
+        n = 32;
+    for (std::size_t k = 0; k < 26; ++k) {
+        t['A' + k] = static_cast<std::uint8_t>(k);
+        t['a' + k] = static_cast<std::uint8_t>(k);
+    }
+    return t;
+}();
+
+// A code of two characters after upper-casing: both letters, and one of the states.
+constexpr bool codigoEstado(char primeira, char segunda) {
+    const unsigned a = numeroLetra[static_cast<unsigned char>(primeira)];
+    const unsigned b = numeroLetra[static_cast<unsigned char>(segunda)];
+    return (a | b) < 32 && ((tabelaEstados[a] >> b) & 1u) != 0;
+}
 
 struct FaixaCEP {
     std::string_view uf;
@@ -61,46 +91,49 @@ std::optional<std::int32_t> prefixoCEP(std::string_view cep) {
 } // namespace
 
 bool Verifica_CNPJ(std::string_view cnpj) {
-    if (isBlank(cnpj)) return false;
-    // Both weighted sums in one pass over the first twelve digits (missing digits read as 0); the
-    // second sum then takes the first check digit at weight 2.
-    static constexpr int w1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    static constexpr int w2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
-    int d[14];
-    for (std::size_t i = 0; i < 14; ++i) {
-        const char c = i < cnpj.size() ? cnpj[i] : '0';
-        d[i] = c - '0';
-        if (static_cast<unsigned>(d[i]) > 9) return false;
+    // A blank value is invalid. Beyond the empty one, every blank value has a blank among its first
+    // fourteen characters, which the digit test below rejects anyway.
+    if (cnpj.empty()) return false;
+    // The first fourteen characters, completed on the right with "0"; each must be a digit.
+    char completo[14];
+    const char* c = cnpj.data();
+    if (cnpj.size() < 14) {
+        for (std::size_t i = 0; i < 14; ++i)
+            completo[i] = i < cnpj.size() ? cnpj[i] : '0';
+        c = completo;
     }
-    int soma1 = 0;
-    int soma2 = 0;
-    for (std::size_t i = 0; i < 12; ++i) {
-        soma1 += d[i] * w1[i];
-        soma2 += d[i] * w2[i];
-    }
-    const int r1 = soma1 % 11;
-    const int dv1 = r1 < 2 ? 0 : 11 - r1;
-    const int r2 = (soma2 + 2 * dv1) % 11;
-    const int dv2 = r2 < 2 ? 0 : 11 - r2;
-    return dv1 == d[12] && dv2 == d[13];
+    // Characters 1 to 8 and 7 to 14, each eight tested together.
+    if (!oitoDigitos(c) || !oitoDigitos(c + 6)) return false;
+    const auto d = [c](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(c[i]) - '0');
+    };
+    const unsigned soma1 = 5 * d(0) + 4 * d(1) + 3 * d(2) + 2 * d(3) + 9 * d(4) + 8 * d(5) + 7 * d(6) +
+                           6 * d(7) + 5 * d(8) + 4 * d(9) + 3 * d(10) + 2 * d(11);
+    const unsigned dv1 = digitoVerificador(soma1);
+    if (dv1 != d(12)) return false;
+    const unsigned soma2 = 6 * d(0) + 5 * d(1) + 4 * d(2) + 3 * d(3) + 2 * d(4) + 9 * d(5) + 8 * d(6) +
+                           7 * d(7) + 6 * d(8) + 5 * d(9) + 4 * d(10) + 3 * d(11) + 2 * dv1;
+    return digitoVerificador(soma2) == d(13);
 }
+
 bool Verifica_CPF(std::string_view cpf) {
     if (isBlank(cpf)) return false;
-    int d[11];
+    // The first eleven digits of the value, whatever stands between them, completed with 0.
+    unsigned d[11] = {};
     std::size_t n = 0;
     for (const char c : cpf) {
-        if (n == 11) break;
-        if (c >= '0' && c <= '9') d[n++] = c - '0';
+        const unsigned digito = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digito > 9) continue;
+        d[n] = digito;
+        if (++n == 11) break;
     }
-    while (n < 11)
-        d[n++] = 0;
-    const int dv1 = cpfDigit(d, 9, 10);
-    int withDv1[10];
-    for (int i = 0; i < 9; ++i)
-        withDv1[i] = d[i];
-    withDv1[9] = dv1;
-    const int dv2 = cpfDigit(withDv1, 10, 11);
-    return dv1 == d[9] && dv2 == d[10];
+    const unsigned soma1 =
+        10 * d[0] + 9 * d[1] + 8 * d[2] + 7 * d[3] + 6 * d[4] + 5 * d[5] + 4 * d[6] + 3 * d[7] + 2 * d[8];
+    const unsigned dv1 = digitoVerificador(soma1);
+    if (dv1 != d[9]) return false;
+    const unsigned soma2 = 11 * d[0] + 10 * d[1] + 9 * d[2] + 8 * d[3] + 7 * d[4] + 6 * d[5] + 5 * d[6] +
+                           4 * d[7] + 3 * d[8] + 2 * dv1;
+    return digitoVerificador(soma2) == d[10];
 }
 
 bool Verifica_InscEst(std::string_view, std::string_view) {
@@ -108,15 +141,12 @@ bool Verifica_InscEst(std::string_view, std::string_view) {
 }
 
 bool Verifica_UF(std::string_view uf) {
+    // Two characters: no blank to remove (a blank is no letter, and a code is two letters).
+    if (uf.size() == 2) return codigoEstado(uf[0], uf[1]);
     if (uf.empty()) return false;
     // Upper case (a to z only), blanks removed from both ends, then one of the codes exactly.
     const std::string_view code = trim(uf);
-    if (code.size() != 2) return false;
-    auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    const char a = upper(code[0]);
-    const char b = upper(code[1]);
-    if (a < 'A' || a > 'Z' || b < 'A' || b > 'Z') return false;
-    return (tabelaEstados[static_cast<std::size_t>(a - 'A')] >> (b - 'A')) & 1u;
+    return code.size() == 2 && codigoEstado(code[0], code[1]);
 }
 
 bool Verifica_CEP(std::string_view cep) {

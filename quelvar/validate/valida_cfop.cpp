@@ -43,9 +43,9 @@ constexpr std::array<std::string_view, 459> tabelaCFOP = {
 };
 
 namespace {
-constexpr CodigosQuatroDigitos cfopPorNumero{tabelaCFOP};
+constexpr TabelaCodigos cfops{tabelaCFOP};
 }
 
-constexpr ListaCodigos Verifica_CFOP = ListaCodigos::textoExato(tabelaCFOP, &cfopPorNumero);
+constexpr ListaCodigos Verifica_CFOP = ListaCodigos::textoExato(cfops);
 
 } // namespace qv

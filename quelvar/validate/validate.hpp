@@ -5,7 +5,6 @@
 
 #include "format/text.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -37,129 +36,152 @@ struct Faixa {
     std::int32_t ate;
 };
 
-// A table of four-digit codes as a set of the numbers 0 to 9999: the exact-text search of such a
-// table becomes one lookup, with the same answers (the value must still be four digits).
-class CodigosQuatroDigitos {
+// A table of codes of one length (one to four characters) as a set, built at compile time: each
+// position maps a byte to its share of an index (a mixed-radix number over the bytes that the codes
+// have at that position), and a bitmap says which indices are codes. A byte that no code has at
+// its position adds more than any index, so one comparison rejects it. Since no code is blank, a
+// value that matches one is not blank either: the lookup needs no blank test.
+class TabelaCodigos {
   public:
-    consteval explicit CodigosQuatroDigitos(std::span<const std::string_view> codigos) {
+    static constexpr std::size_t maxComprimento = 4;
+    static constexpr std::uint32_t maxIndices = 160 * 64;
+
+    consteval explicit TabelaCodigos(std::span<const std::string_view> codigos) {
+        if (codigos.empty()) throw "an empty code table";
+        comprimento_ = codigos[0].size();
+        if (comprimento_ == 0 || comprimento_ > maxComprimento) throw "codes of one to four characters";
         for (const std::string_view c : codigos) {
-            if (c.size() != 4) throw "not a code of four digits";
-            std::size_t n = 0;
-            for (const char d : c) {
-                if (d < '0' || d > '9') throw "not a code of four digits";
-                n = n * 10 + static_cast<std::size_t>(d - '0');
+            if (c.size() != comprimento_) throw "codes of different lengths";
+            if (isBlank(c)) throw "a blank code";
+        }
+        // The bytes each position has, numbered in byte order; the weight of a position is the
+        // number of combinations of the positions after it.
+        std::array<std::array<std::uint32_t, 256>, maxComprimento> classe{};
+        std::array<std::uint32_t, maxComprimento> n{};
+        for (std::size_t p = 0; p < comprimento_; ++p) {
+            std::array<bool, 256> usado{};
+            for (const std::string_view c : codigos)
+                usado[static_cast<unsigned char>(c[p])] = true;
+            for (std::size_t b = 0; b < 256; ++b)
+                if (usado[b]) classe[p][b] = n[p]++;
+        }
+        std::uint32_t peso = 1;
+        for (std::size_t p = comprimento_; p-- > 0;) {
+            for (std::size_t b = 0; b < 256; ++b)
+                peso_[p][b] = fora;
+            for (const std::string_view c : codigos) {
+                const auto b = static_cast<unsigned char>(c[p]);
+                peso_[p][b] = static_cast<std::uint16_t>(classe[p][b] * peso);
             }
-            bits_[n / 64] |= std::uint64_t{1} << (n % 64);
+            peso *= n[p];
+            if (peso > maxIndices) throw "too many combinations for a direct table";
+        }
+        indices_ = peso;
+        for (const std::string_view c : codigos) {
+            const std::uint32_t i = indice(c);
+            bits_[i / 64] |= std::uint64_t{1} << (i % 64);
         }
     }
+
     constexpr bool contem(std::string_view valor) const {
-        if (valor.size() != 4) return false;
-        std::size_t n = 0;
-        for (const char d : valor) {
-            if (d < '0' || d > '9') return false;
-            n = n * 10 + static_cast<std::size_t>(d - '0');
-        }
-        return (bits_[n / 64] >> (n % 64)) & 1u;
+        if (valor.size() != comprimento_) return false;
+        const std::uint32_t i = indice(valor);
+        return i < indices_ && ((bits_[i / 64] >> (i % 64)) & 1u) != 0;
     }
 
   private:
-    std::array<std::uint64_t, 157> bits_{};
+    static constexpr std::uint16_t fora = 0x4000; // above every index: the sum of four stays in range
+    static_assert(fora >= maxIndices);
+    constexpr std::uint32_t indice(std::string_view valor) const {
+        const auto peso = [&](std::size_t p) -> std::uint32_t {
+            return peso_[p][static_cast<unsigned char>(valor[p])];
+        };
+        switch (comprimento_) {
+        case 1:
+            return peso(0);
+        case 2:
+            return peso(0) + peso(1);
+        case 3:
+            return peso(0) + peso(1) + peso(2);
+        default:
+            return peso(0) + peso(1) + peso(2) + peso(3);
+        }
+    }
+    std::array<std::array<std::uint16_t, 256>, maxComprimento> peso_{};
+    std::array<std::uint64_t, maxIndices / 64> bits_{};
+    std::size_t comprimento_ = 0;
+    std::uint32_t indices_ = 0;
 };
 
 // One code list of the layout: its comparison and allowed values. Called like the export of the
-// same name: Verifica_Modelo("01").
+// same name: Verifica_Modelo("01"). Each kind answers from a table made at compile time.
 class ListaCodigos {
   public:
+    // The allowed integers, as a set of the numbers 0 to 1023 (every list of the layout fits).
     static consteval ListaCodigos inteiros(std::initializer_list<Faixa> faixas) {
         ListaCodigos l{Comparacao::inteiro};
-        for (const Faixa f : faixas)
-            l.faixas_[l.nFaixas_++] = f;
+        for (const Faixa f : faixas) {
+            if (f.de < 0 || f.ate < f.de || f.ate >= std::int32_t{maxInteiro})
+                throw "a range outside 0 to 1023";
+            for (std::int32_t n = f.de; n <= f.ate; ++n)
+                l.marca(static_cast<std::uint32_t>(n));
+        }
         return l;
     }
+    // The allowed first characters, as a set of the 256 bytes. None is a blank (code 32 or less), so
+    // a value whose first character is allowed is never blank.
     static consteval ListaCodigos primeiroCaractere(std::string_view permitidos) {
         ListaCodigos l{Comparacao::primeiroCaractere};
-        l.caracteres_ = permitidos;
+        for (const char c : permitidos) {
+            if (isTrimmable(c)) throw "a blank first character";
+            l.marca(static_cast<unsigned char>(c));
+        }
         return l;
     }
-    // The codes must be in ascending byte order, without repeats: the search is a binary one,
-    // which finds what a search from the first code to the last would.
-    static consteval ListaCodigos textoExato(std::span<const std::string_view> codigos,
-                                             const CodigosQuatroDigitos* quatroDigitos = nullptr) {
-        for (std::size_t i = 1; i < codigos.size(); ++i)
-            if (!(codigos[i - 1] < codigos[i])) throw "code table out of order";
+    static consteval ListaCodigos textoExato(const TabelaCodigos& codigos) {
         ListaCodigos l{Comparacao::textoExato};
-        l.codigos_ = codigos;
-        l.quatroDigitos_ = quatroDigitos;
-        l.comprimento_ = codigos.empty() ? 0 : codigos[0].size();
-        for (const std::string_view c : codigos)
-            if (c.size() != l.comprimento_) l.comprimento_ = 0;
-        // A short table of short codes is also kept as numbers, searched without comparing texts.
-        bool curtos = codigos.size() <= l.empacotados_.size();
-        for (const std::string_view c : codigos)
-            if (c.size() > maxEmpacotado) curtos = false;
-        if (curtos) {
-            for (const std::string_view c : codigos)
-                l.empacotados_[l.nEmpacotados_++] = empacota(c);
-            std::sort(l.empacotados_.begin(),
-                      l.empacotados_.begin() + static_cast<std::ptrdiff_t>(l.nEmpacotados_));
-        }
+        l.codigos_ = &codigos;
         return l;
     }
 
     bool operator()(std::string_view valor) const {
-        if (isBlank(valor)) return false;
         switch (tipo_) {
-        case Comparacao::inteiro: {
-            const auto n = toInt32(valor);
-            if (!n) return false;
-            for (std::size_t i = 0; i < nFaixas_; ++i)
-                if (*n >= faixas_[i].de && *n <= faixas_[i].ate) return true;
-            return false;
-        }
+        case Comparacao::inteiro:
+            return inteiroPermitido(valor);
         case Comparacao::primeiroCaractere:
-            return caracteres_.find(valor.front()) != std::string_view::npos;
+            return !valor.empty() && marcado(static_cast<unsigned char>(valor.front()));
         case Comparacao::textoExato:
-            // In a table of codes of one length, only a value of that length can match.
-            if (comprimento_ != 0 && valor.size() != comprimento_) return false;
-            if (quatroDigitos_ != nullptr) return quatroDigitos_->contem(valor);
-            if (nEmpacotados_ != 0) {
-                if (valor.size() > maxEmpacotado) return false;
-                return std::binary_search(empacotados_.begin(),
-                                          empacotados_.begin() + static_cast<std::ptrdiff_t>(nEmpacotados_),
-                                          empacota(valor));
-            }
-            return std::binary_search(codigos_.begin(), codigos_.end(), valor, menorQue);
+            return codigos_->contem(valor);
         }
         return false;
     }
 
   private:
+    static constexpr std::uint32_t maxInteiro = 1024;
     explicit constexpr ListaCodigos(Comparacao t)
         : tipo_(t) {}
-    // Byte order of two texts (the codes are short: compared in place).
-    static constexpr bool menorQue(std::string_view a, std::string_view b) {
-        const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-        for (std::size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-        return a.size() < b.size();
+    constexpr void marca(std::uint32_t n) { bits_[n / 64] |= std::uint64_t{1} << (n % 64); }
+    constexpr bool marcado(std::uint32_t n) const { return ((bits_[n / 64] >> (n % 64)) & 1u) != 0; }
+    constexpr bool inteiroPermitido(std::string_view valor) const {
+        // The usual field, one to nine decimal digits and nothing else, is read directly: not blank,
+        // and the integer conversion would give the same number.
+        if (valor.size() - 1 < 9) {
+            std::uint32_t n = 0;
+            std::size_t k = 0;
+            for (; k < valor.size(); ++k) {
+                const auto digito = static_cast<unsigned char>(valor[k] - '0');
+                if (digito > 9) break;
+                n = n * 10 + digito;
+            }
+            if (k == valor.size()) return n < maxInteiro && marcado(n);
+        }
+        return inteiroEscrito(valor);
     }
-    // A code of up to seven characters as one number: its length, then its bytes.
-    static constexpr std::size_t maxEmpacotado = 7;
-    static constexpr std::uint64_t empacota(std::string_view c) {
-        std::uint64_t n = c.size();
-        for (std::size_t i = 0; i < c.size(); ++i)
-            n |= std::uint64_t{static_cast<unsigned char>(c[i])} << (8 * (i + 1));
-        return n;
-    }
-    std::array<std::uint64_t, 24> empacotados_{}; // the codes as numbers, in order; none when 0
-    std::size_t nEmpacotados_ = 0;
-    std::size_t comprimento_ = 0; // the length of every code of an exact-text table, 0 if they differ
-    const CodigosQuatroDigitos* quatroDigitos_ = nullptr; // the same table as a set of numbers
+    // Any other form of the number (blanks, sign, hexadecimal), by the integer conversion.
+    bool inteiroEscrito(std::string_view valor) const;
+    std::array<std::uint64_t, maxInteiro / 64> bits_{}; // allowed integers or first characters
+    const TabelaCodigos* codigos_ = nullptr;            // the codes of an exact-text list
     Comparacao tipo_;
-    std::array<Faixa, 12> faixas_{};
-    std::size_t nFaixas_ = 0;
-    std::string_view caracteres_{};
-    std::span<const std::string_view> codigos_{};
 };
 
 // The tables behind the exact-text lists.
