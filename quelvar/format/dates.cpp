@@ -50,17 +50,8 @@ constexpr unsigned digit(char c) {
     return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
 }
 
-std::optional<Ymd> readSEFDate(std::string_view text) {
-    // The form every formatted date field has, eight digits, is read directly; the integer
-    // conversion of each part would give the same numbers.
-    if (text.size() == 8 && eightDigits(text.data())) {
-        const int y = static_cast<int>(digit(text[0]) * 1000 + digit(text[1]) * 100 + digit(text[2]) * 10 +
-                                       digit(text[3]));
-        const unsigned m = digit(text[4]) * 10 + digit(text[5]);
-        const unsigned d = digit(text[6]) * 10 + digit(text[7]);
-        if (y < 1 || m - 1 > 11 || d < 1 || d > lastDay(y, m)) return std::nullopt;
-        return Ymd{y, m, d};
-    }
+// Any other form: each part read by the integer conversion.
+std::optional<Ymd> readSEFDateParts(std::string_view text) {
     if (isBlank(text)) return std::nullopt;
     if (text.size() < 7) return std::nullopt;
     const auto y = toInt32(text.substr(0, 4));
@@ -71,6 +62,20 @@ std::optional<Ymd> readSEFDate(std::string_view text) {
     const year_month_day ymd{year{*y}, month{static_cast<unsigned>(*m)}, day{static_cast<unsigned>(*d)}};
     if (!ymd.ok()) return std::nullopt;
     return Ymd{*y, static_cast<unsigned>(*m), static_cast<unsigned>(*d)};
+}
+
+inline std::optional<Ymd> readSEFDate(std::string_view text) {
+    // The form every formatted date field has, eight digits, is read directly; the integer
+    // conversion of each part would give the same numbers.
+    if (text.size() == 8 && eightDigits(text.data())) {
+        const int y = static_cast<int>(digit(text[0]) * 1000 + digit(text[1]) * 100 + digit(text[2]) * 10 +
+                                       digit(text[3]));
+        const unsigned m = digit(text[4]) * 10 + digit(text[5]);
+        const unsigned d = digit(text[6]) * 10 + digit(text[7]);
+        if (y < 1 || m - 1 > 11 || d < 1 || d > lastDay(y, m)) return std::nullopt;
+        return Ymd{y, m, d};
+    }
+    return readSEFDateParts(text);
 }
 
 // The date values of 1 January of year 1 and 31 December 9999.

@@ -116,7 +116,29 @@ bool Verifica_CNPJ(std::string_view cnpj) {
     return digitoVerificador(soma2) == d(13);
 }
 
+namespace {
+
+// The CPF check digits of eleven digits d(0) to d(10).
+template <class Digito> bool digitosCPF(Digito d) {
+    const unsigned soma1 =
+        10 * d(0) + 9 * d(1) + 8 * d(2) + 7 * d(3) + 6 * d(4) + 5 * d(5) + 4 * d(6) + 3 * d(7) + 2 * d(8);
+    const unsigned dv1 = digitoVerificador(soma1);
+    if (dv1 != d(9)) return false;
+    const unsigned soma2 = 11 * d(0) + 10 * d(1) + 9 * d(2) + 8 * d(3) + 7 * d(4) + 6 * d(5) + 5 * d(6) +
+                           4 * d(7) + 3 * d(8) + 2 * dv1;
+    return digitoVerificador(soma2) == d(10);
+}
+
+} // namespace
+
 bool Verifica_CPF(std::string_view cpf) {
+    // A value that begins with eleven digits (an unformatted CPF, or a CNPJ): those are the first
+    // eleven digits, and the value is not blank.
+    if (cpf.size() >= 11 && oitoDigitos(cpf.data()) && oitoDigitos(cpf.data() + 3)) {
+        const char* c = cpf.data();
+        return digitosCPF(
+            [c](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(c[i]) - '0'); });
+    }
     if (isBlank(cpf)) return false;
     // The first eleven digits of the value, whatever stands between them, completed with 0.
     unsigned d[11] = {};
@@ -127,13 +149,7 @@ bool Verifica_CPF(std::string_view cpf) {
         d[n] = digito;
         if (++n == 11) break;
     }
-    const unsigned soma1 =
-        10 * d[0] + 9 * d[1] + 8 * d[2] + 7 * d[3] + 6 * d[4] + 5 * d[5] + 4 * d[6] + 3 * d[7] + 2 * d[8];
-    const unsigned dv1 = digitoVerificador(soma1);
-    if (dv1 != d[9]) return false;
-    const unsigned soma2 = 11 * d[0] + 10 * d[1] + 9 * d[2] + 8 * d[3] + 7 * d[4] + 6 * d[5] + 5 * d[6] +
-                           4 * d[7] + 3 * d[8] + 2 * dv1;
-    return digitoVerificador(soma2) == d[10];
+    return digitosCPF([&d](std::size_t i) { return d[i]; });
 }
 
 bool Verifica_InscEst(std::string_view, std::string_view) {
