@@ -3,6 +3,7 @@
 
 #include "format/encoding.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,13 +41,44 @@ constexpr bool isBlank(std::string_view s) {
     return true;
 }
 
+// A text of one to four decimal digits and nothing else, read without a loop: its number, or -1
+// for any other text (a character that is not a digit gives a "digit" above 9).
+constexpr std::int32_t digitosCurtos(std::string_view s) {
+    const auto d = [&s](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i]) - '0');
+    };
+    std::uint32_t n = 0;
+    std::uint32_t maior = 0;
+    switch (s.size()) {
+    case 1:
+        n = maior = d(0);
+        break;
+    case 2:
+        n = d(0) * 10 + d(1);
+        maior = std::max(d(0), d(1));
+        break;
+    case 3:
+        n = d(0) * 100 + d(1) * 10 + d(2);
+        maior = std::max(std::max(d(0), d(1)), d(2));
+        break;
+    case 4:
+        n = d(0) * 1000 + d(1) * 100 + d(2) * 10 + d(3);
+        maior = std::max(std::max(d(0), d(1)), std::max(d(2), d(3)));
+        break;
+    default:
+        return -1;
+    }
+    return maior > 9 ? -1 : static_cast<std::int32_t>(n);
+}
+
 // The integer conversion used wherever a field is read as a number: optional leading blanks, an
 // optional sign, then decimal digits, or hexadecimal digits (of either case) after "$", "x" or
 // "0x". Only those three prefixes introduce hexadecimal: a capital "X" is a stray character.
 // Anything else (trailing blanks included) or a value outside the signed 32-bit range fails.
 constexpr std::optional<std::int32_t> toInt32(std::string_view s) {
     // The usual field, up to nine decimal digits and nothing else, is read directly.
-    if (!s.empty() && s.size() <= 9) {
+    if (const std::int32_t n = digitosCurtos(s); n >= 0) return n;
+    if (s.size() > 4 && s.size() <= 9) {
         std::int32_t v = 0;
         std::size_t k = 0;
         for (; k < s.size(); ++k) {

@@ -165,18 +165,11 @@ class ListaCodigos {
     constexpr void marca(std::uint32_t n) { bits_[n / 64] |= std::uint64_t{1} << (n % 64); }
     constexpr bool marcado(std::uint32_t n) const { return ((bits_[n / 64] >> (n % 64)) & 1u) != 0; }
     constexpr bool inteiroPermitido(std::string_view valor) const {
-        // The usual field, one to nine decimal digits and nothing else, is read directly: not blank,
+        // The usual field, one to four decimal digits and nothing else, is read directly: not blank,
         // and the integer conversion would give the same number.
-        if (valor.size() - 1 < 9) {
-            std::uint32_t n = 0;
-            std::size_t k = 0;
-            for (; k < valor.size(); ++k) {
-                const auto digito = static_cast<unsigned char>(valor[k] - '0');
-                if (digito > 9) break;
-                n = n * 10 + digito;
-            }
-            if (k == valor.size()) return n < maxInteiro && marcado(n);
-        }
+        const std::int32_t n = digitosCurtos(valor);
+        if (n >= 0)
+            return static_cast<std::uint32_t>(n) < maxInteiro && marcado(static_cast<std::uint32_t>(n));
         return inteiroEscrito(valor);
     }
     // Any other form of the number (blanks, sign, hexadecimal), by the integer conversion.
