@@ -156,15 +156,30 @@ std::size_t larguraRotulo(const Layout& l, const Campo& c) {
     return c.larguraRotulo ? c.larguraRotulo : l.larguraRotulo;
 }
 
-// The trace of the record in ListaCampos: its header line, then one line per formatted field.
+// The trace of the record in ListaCampos: its header line, then one line per formatted field with
+// its text as received. A date shows its eight digits in the host's order, as they were fitted.
 void traca(Sessao& s, const Layout& l, const AreaTrabalho& area) {
     cabecalho(s, l);
+    std::size_t proximo = 0;
     for (std::size_t i = 0; i < l.campos.size(); ++i) {
         const Campo& c = l.campos[i];
+        std::string_view antes;
+        if (c.ehParametro()) {
+            antes = area.parametros[proximo++];
+            if (antes.size() > maxShortText) antes = antes.substr(0, maxShortText);
+        } else if (c.origem == Origem::repete && i > 0) {
+            antes = area.campos[i - 1];
+        }
         if (c.tipo == Tipo::constante || c.largura == 0) continue;
-        const std::string_view depois =
-            c.tipo == Tipo::data ? std::string_view(area.tracados[i].data(), 8) : area.campos[i];
-        linhaTraco(s.ListaCampos.nova(), c.rotulo, larguraRotulo(l, c), area.antes[i], depois);
+        std::string_view depois = area.campos[i];
+        char ddmmaaaa[8];
+        if (c.tipo == Tipo::data) {
+            const std::string_view d = depois; // AAAAMMDD
+            const char ordem[8] = {d[6], d[7], d[4], d[5], d[0], d[1], d[2], d[3]};
+            std::memcpy(ddmmaaaa, ordem, 8);
+            depois = std::string_view(ddmmaaaa, 8);
+        }
+        linhaTraco(s.ListaCampos.nova(), c.rotulo, larguraRotulo(l, c), antes, depois);
     }
 }
 
@@ -177,75 +192,20 @@ void poeSequencia(char* lugar, std::int64_t n) {
     }
 }
 
-[[noreturn]] void poucosCampos() {
-    throw std::invalid_argument("a record export was given too few fields");
-}
-
 } // namespace
 
-std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::string_view> parametros) {
-    if (!VerificaInicio(s)) return -1;
-    if (l.campos.size() > maxCampos)
-        throw std::invalid_argument("a record declares more fields than the frame holds");
-    if (l.parametrosDaSessao) {
-        if (!parametros.empty()) throw std::invalid_argument("a record export was given too many fields");
-        parametros = l.parametrosDaSessao(s);
-    }
+namespace quadro {
 
+void quantidadeErrada(std::size_t recebidos, std::size_t esperados) {
+    throw std::invalid_argument(recebidos < esperados ? "a record export was given too few fields"
+                                                      : "a record export was given too many fields");
+}
+
+std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento) {
     AreaTrabalho& area = s.area;
-    Registro r(s, l);
-
-    // The line is composed in place: the type, record 88's place for its sequence number with its
-    // subtype and detail, then every field fitted straight into its place.
+    area.comprimento = comprimento;
     char* const linha = area.linha.data();
-    std::size_t lugar = 0;
-    auto poe = [&](std::string_view texto) {
-        std::memcpy(linha + lugar, texto.data(), texto.size());
-        lugar += texto.size();
-    };
-    poe(l.tipo());
-    if (l.sequenciado()) {
-        lugar += 9;
-        poe(l.subtipo);
-        poe(l.detalhe);
-    }
-
-    std::size_t proximo = 0;   // parameters read so far
-    std::size_t numerados = 0; // fields numbered so far
-    for (std::size_t i = 0; i < l.campos.size(); ++i) {
-        const Campo& c = l.campos[i];
-        char* const onde = linha + lugar;
-        area.campos[i] = std::string_view(onde, c.largura);
-        lugar += c.largura;
-        if (c.tipo == Tipo::constante) {
-            std::memcpy(onde, c.rotulo.data(), c.rotulo.size());
-            continue;
-        }
-        std::string_view antes;
-        if (c.origem == Origem::parametro) {
-            if (proximo == parametros.size()) poucosCampos();
-            antes = parametros[proximo++];
-            if (antes.size() > maxShortText) antes = antes.substr(0, maxShortText);
-            area.posicao[++numerados] = static_cast<std::uint8_t>(i);
-        } else if (c.origem == Origem::repete && i > 0) {
-            antes = area.campos[i - 1];
-        }
-        area.antes[i] = antes;
-        if (c.largura == 0) continue;
-        // A date is fitted as eight digits in the host's order, kept for the trace, then
-        // rearranged to AAAAMMDD.
-        const std::size_t passados = ajustaCampo(onde, antes, c.largura, c.tipo);
-        if (passados > c.largura) observacaoCorte(s, c.rotulo, larguraRotulo(l, c), c.largura, passados);
-        if (c.tipo == Tipo::data) {
-            std::memcpy(area.tracados[i].data(), onde, 8);
-            ddmmaaaaToSEFDate(onde, 8);
-        }
-    }
-
-    if (proximo != parametros.size())
-        throw std::invalid_argument("a record export was given too many fields");
-    area.numerados = numerados;
-    area.comprimento = lugar;
+    Registro r(s, l);
 
     Estatistica& e = s.entrada(l.entrada);
     if (l.verificaOrdem() && QuebraSequencia(s, static_cast<std::size_t>(l.entrada)))
@@ -272,9 +232,11 @@ std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::st
         l.compoe(r);
     } else {
         if (l.sequenciado()) poeSequencia(linha + l.tipo().size(), std::int64_t{e.gravados} + 1);
-        r.gravaLinha(std::string_view(linha, lugar));
+        r.gravaLinha(std::string_view(linha, comprimento));
     }
     return r.linhaPerdida() ? -1 : 0;
 }
+
+} // namespace quadro
 
 } // namespace qv

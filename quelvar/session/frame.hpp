@@ -301,9 +301,11 @@ template <auto verifica> void comNomes(Registro& r) {
 // The record's header line of the trace: "REGISTRO 50", "REGISTRO 88 SUBTIPO: 89 DETALHE: 00".
 void cabecalhoRegistro(std::string& h, const Layout& l);
 
-// Runs a record export: its declaration with the host's texts (as many as it has parameters).
-// Returns 0 when the line was written, -1 when the record was rejected or no session is open.
-std::int32_t executaRegistro(Sessao& s, const Layout& layout, std::span<const std::string_view> parametros);
+// Runs a record export: the frame compiled for its declaration (session/executa.hpp), with the
+// host's texts (as many as it has parameters). Returns 0 when the line was written, -1 when the
+// record was rejected or no session is open. Throws std::invalid_argument for a wrong number of
+// texts.
+template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::string_view> parametros);
 
 // Empties the three lists of the record being processed (after a failure inside the frame).
 void descartaRegistro(Sessao& s);

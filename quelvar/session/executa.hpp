@@ -1,0 +1,146 @@
+// The record frame compiled for one declared record: the source that declares a record's Layout
+// compiles the frame for it (QV_COMPILA_REGISTRO), so that every field's place, width, kind and
+// origin are constants of the code that fits it. The steps are the frame's: guard the session, fit
+// every field straight into the line, check the order, run the record's checks, count, then write
+// the line or the error block with the trace.
+#pragma once
+
+#include "format/ajuste.hpp"
+#include "session/frame.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace qv {
+
+namespace quadro {
+
+// What the frame knows of a declared record before it runs: where each field starts in the line,
+// which parameter each field takes, and which field each parameter number names.
+template <const Layout& L> struct Plano {
+    static constexpr std::size_t campos = L.campos.size();
+    static_assert(campos <= maxCampos, "a record declares more fields than the frame holds");
+
+    // The place of the first field: after the type and, for record 88, its sequence, subtype and
+    // detail.
+    static constexpr std::size_t inicio =
+        L.tipo().size() + (L.sequenciado() ? 9 + L.subtipo.size() + L.detalhe.size() : 0);
+
+    // lugares[i]: where field i starts; lugares[campos]: the length of the line.
+    static constexpr auto lugares = [] {
+        std::array<std::size_t, campos + 1> a{};
+        std::size_t lugar = inicio;
+        for (std::size_t i = 0; i < campos; ++i) {
+            a[i] = lugar;
+            lugar += L.campos[i].largura;
+        }
+        a[campos] = lugar;
+        return a;
+    }();
+
+    // parametro[i]: the parameter field i takes (for a field that takes one).
+    static constexpr auto parametro = [] {
+        std::array<std::size_t, campos + 1> a{};
+        std::size_t proximo = 0;
+        for (std::size_t i = 0; i < campos; ++i)
+            if (L.campos[i].ehParametro()) a[i] = proximo++;
+        return a;
+    }();
+
+    // How many parameters the fields take, and the position in the line of each parameter number.
+    static constexpr std::size_t parametros = [] {
+        std::size_t n = 0;
+        for (const Campo& c : L.campos)
+            if (c.ehParametro()) ++n;
+        return n;
+    }();
+    static constexpr std::size_t numerados = qv::numerados(L.campos);
+    static constexpr auto posicao = [] {
+        std::array<std::uint8_t, maxCampos + 1> a{};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < campos; ++i)
+            if (L.campos[i].numerado()) a[++n] = static_cast<std::uint8_t>(i);
+        return a;
+    }();
+
+    static constexpr std::string_view tipo = L.tipo();
+};
+
+// The date's eight digits, fitted in the host's order DDMMAAAA, become AAAAMMDD.
+inline void poeAAAAMMDD(char* p) {
+    const char d[8] = {p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
+    const char aaaammdd[8] = {d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
+    std::memcpy(p, aaaammdd, 8);
+}
+
+// Fits field I of the record into its place in the line.
+template <const Layout& L, std::size_t I>
+inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros) {
+    using P = Plano<L>;
+    constexpr Campo c = L.campos[I];
+    char* const onde = area.linha.data() + P::lugares[I];
+    area.campos[I] = std::string_view(onde, c.largura);
+    if constexpr (c.tipo == Tipo::constante) {
+        std::memcpy(onde, c.rotulo.data(), c.largura);
+    } else if constexpr (c.largura > 0) {
+        std::string_view antes;
+        if constexpr (c.origem == Origem::parametro) {
+            antes = parametros[P::parametro[I]];
+            if (antes.size() > maxShortText) antes = antes.substr(0, maxShortText);
+            if constexpr (c.guardaRecebido) area.antes[I] = antes;
+        } else if constexpr (c.origem == Origem::repete && I > 0) {
+            antes = area.campos[I - 1];
+        }
+        const std::size_t passados = ajusta<c.largura, c.tipo>(onde, antes);
+        if (passados > c.largura) [[unlikely]]
+            observacaoCorte(s, c.rotulo, c.larguraRotulo ? c.larguraRotulo : L.larguraRotulo, c.largura,
+                            passados);
+        if constexpr (c.tipo == Tipo::data) poeAAAAMMDD(onde);
+    }
+}
+
+template <const Layout& L, std::size_t... I>
+inline void ajustaTodos(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros,
+                        std::index_sequence<I...>) {
+    (ajustaNoLugar<L, I>(s, area, parametros), ...);
+}
+
+// The steps of the frame after the line is composed, the same for every record.
+std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento);
+
+[[noreturn]] void quantidadeErrada(std::size_t recebidos, std::size_t esperados);
+
+} // namespace quadro
+
+template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::string_view> parametros) {
+    using P = quadro::Plano<L>;
+    if (!VerificaInicio(s)) return -1;
+    if constexpr (L.parametrosDaSessao != nullptr) {
+        if (!parametros.empty()) quadro::quantidadeErrada(parametros.size(), 0);
+        parametros = L.parametrosDaSessao(s);
+    }
+    if (parametros.size() != P::parametros) quadro::quantidadeErrada(parametros.size(), P::parametros);
+
+    AreaTrabalho& area = s.area;
+    area.parametros = parametros;
+    area.posicao = P::posicao;
+    area.numerados = P::numerados;
+    std::memcpy(area.linha.data(), P::tipo.data(), P::tipo.size());
+    if constexpr (L.sequenciado()) {
+        std::memcpy(area.linha.data() + P::tipo.size() + 9, L.subtipo.data(), L.subtipo.size());
+        std::memcpy(area.linha.data() + P::tipo.size() + 9 + L.subtipo.size(), L.detalhe.data(),
+                    L.detalhe.size());
+    }
+    quadro::ajustaTodos<L>(s, area, parametros, std::make_index_sequence<P::campos>{});
+    return quadro::conclui(s, L, P::lugares[P::campos]);
+}
+
+} // namespace qv
+
+// Compiles the frame for a record declared in this source.
+#define QV_COMPILA_REGISTRO(layout)                                                                          \
+    template std::int32_t executa<layout>(Sessao&, std::span<const std::string_view>)
