@@ -4,6 +4,7 @@
 #include "format/fields.hpp"
 #include "validate/validate.hpp"
 
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
 
@@ -19,10 +20,12 @@ std::string_view Registro::recebido(int n) const {
     return area_.antes[i];
 }
 
-std::string& Registro::novaMensagem(int numero, TextoFixo descricao) {
-    std::string& m = sessao_.ListaErros.nova();
+ListaLinhas::Linha Registro::novaMensagem(int numero, TextoFixo descricao) {
+    ListaLinhas::Linha m = sessao_.ListaErros.nova();
     if (area_.camposDasMensagens) area_.camposDasMensagens->push_back(-1);
-    m.append(std::to_string(numero));
+    char n[24];
+    const auto fim = std::to_chars(n, n + sizeof n, numero).ptr;
+    m.append(std::string_view(n, static_cast<std::size_t>(fim - n)));
     if (m.size() < 5) m.append(5 - m.size(), ' ');
     m.append(descricao);
     return m;
@@ -57,20 +60,22 @@ void Registro::contagem(int numero, TextoFixo descricao, std::string_view rotulo
     for (std::size_t i = 0; i < digitos; ++i)
         limite *= 10;
     if (n < limite) return;
-    std::string& m = novaMensagem(numero, descricao);
-    m.append(rotulo);
-    m.append(std::to_string(n));
+    char digitosN[24];
+    const auto fim = std::to_chars(digitosN, digitosN + sizeof digitosN, n).ptr;
+    novaMensagem(numero, descricao)
+        .append(rotulo)
+        .append(std::string_view(digitosN, static_cast<std::size_t>(fim - digitosN)));
 }
 
 void Registro::periodo(int parametro, int numero, TextoFixo descricao) {
     usaNumero(numero);
     const double v = valorData(parametro);
     if (v >= sessao_.DataInicial && v <= sessao_.DataFinal) return;
-    std::string& m = novaMensagem(numero, descricao);
-    m.append("A Data está fora do período indicado no Registro10 :: Data: "_cp);
-    m.append((*this)[parametro]);
-    m.append(" Período: "_cp);
-    m.append(sessao_.TextoPeriodo);
+    novaMensagem(numero, descricao)
+        .append("A Data está fora do período indicado no Registro10 :: Data: "_cp)
+        .append((*this)[parametro])
+        .append(" Período: "_cp)
+        .append(sessao_.TextoPeriodo);
     if (area_.camposDasMensagens) area_.camposDasMensagens->back() = static_cast<int>(posicao(parametro));
 }
 
@@ -129,19 +134,8 @@ void descartaRegistro(Sessao& s) {
 }
 
 void cabecalhoRegistro(std::string& h, const Layout& l) {
-    if (!l.cabecalho.empty()) {
-        h.assign(l.cabecalho);
-    } else if (l.sequenciado()) {
-        h.assign("REGISTRO ");
-        h.append(l.tipo());
-        h.append(" SUBTIPO: ");
-        h.append(l.subtipo);
-        h.append(" DETALHE: ");
-        h.append(l.detalhe);
-    } else {
-        h.assign("REGISTRO ");
-        h.append(l.tipo());
-    }
+    h.clear();
+    escreveCabecalho(h, l);
 }
 
 namespace {
@@ -149,7 +143,8 @@ namespace {
 constexpr std::size_t digitosSequencia = 9; // record 88's sequence number
 
 void cabecalho(Sessao& s, const Layout& l) {
-    cabecalhoRegistro(s.ListaCampos.nova(), l);
+    auto h = s.ListaCampos.nova();
+    escreveCabecalho(h, l);
 }
 
 std::size_t larguraRotulo(const Layout& l, const Campo& c) {
@@ -179,7 +174,7 @@ void traca(Sessao& s, const Layout& l, const AreaTrabalho& area) {
             std::memcpy(ddmmaaaa, ordem, 8);
             depois = std::string_view(ddmmaaaa, 8);
         }
-        linhaTraco(s.ListaCampos.nova(), c.rotulo, larguraRotulo(l, c), antes, depois);
+        linhaTraco(s.ListaCampos, c.rotulo, larguraRotulo(l, c), antes, depois);
     }
 }
 

@@ -223,7 +223,7 @@ class Registro {
         return area_.posicao[static_cast<std::size_t>(parametro)];
     }
     [[noreturn]] static void semParametro();
-    std::string& novaMensagem(int numero, TextoFixo descricao);
+    ListaLinhas::Linha novaMensagem(int numero, TextoFixo descricao);
     void usaNumero(int numero) {
         if (numero < ultimoNumero_) ultimoNumero_ = numero;
     }
@@ -298,7 +298,23 @@ template <auto verifica> void comNomes(Registro& r) {
     verifica(c);
 }
 
-// The record's header line of the trace: "REGISTRO 50", "REGISTRO 88 SUBTIPO: 89 DETALHE: 00".
+// Appends the record's header line of the trace: "REGISTRO 50", "REGISTRO 88 SUBTIPO: 89 DETALHE:
+// 00".
+template <class Texto> void escreveCabecalho(Texto& h, const Layout& l) {
+    if (!l.cabecalho.empty()) {
+        h.append(l.cabecalho);
+        return;
+    }
+    h.append("REGISTRO ");
+    h.append(l.tipo());
+    if (l.sequenciado()) {
+        h.append(" SUBTIPO: ");
+        h.append(l.subtipo);
+        h.append(" DETALHE: ");
+        h.append(l.detalhe);
+    }
+}
+// The record's header line of the trace, in h.
 void cabecalhoRegistro(std::string& h, const Layout& l);
 
 // Runs a record export: the frame compiled for its declaration (session/executa.hpp), with the
