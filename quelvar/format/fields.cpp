@@ -175,18 +175,12 @@ void linhaTraco(ListaLinhas& lista, std::string_view label, std::size_t labelWid
     // Sized once, then written in place.
     const std::size_t pad = label.size() < labelWidth ? labelWidth - label.size() : 0;
     char* p = lista.acrescenta(1 + label.size() + pad + 1 + before.size() + 4 + after.size());
-    auto poe = [&p](std::string_view t) {
-        if (!t.empty()) std::memcpy(p, t.data(), t.size());
-        p += t.size();
-    };
     *p++ = '\t';
-    poe(label);
+    p = poe(p, label);
     preenche(p, ' ', pad);
     p += pad;
     *p++ = '\t';
-    poe(before);
-    poe(" -> ");
-    poe(after);
+    p = poe(poe(poe(p, before), " -> "), after);
 }
 
 void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, std::size_t width,
@@ -195,15 +189,18 @@ void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, 
         return std::string_view(buffer,
                                 static_cast<std::size_t>(std::to_chars(buffer, buffer + 24, n).ptr - buffer));
     };
-    char permitido[24];
-    char lidos[24];
-    auto obs = s.ListaObservacoes.nova();
-    obs.append(label);
-    if (label.size() < labelWidth) obs.append(labelWidth - label.size(), ' ');
-    obs.append("\tQuantidade de caracteres maior que o permitido - Permitido: ");
-    obs.append(decimal(permitido, width));
-    obs.append("; Passados: ");
-    obs.append(decimal(lidos, passados));
+    char permitidoTexto[24];
+    char passadosTexto[24];
+    const std::string_view permitido = decimal(permitidoTexto, width);
+    const std::string_view lidos = decimal(passadosTexto, passados);
+    constexpr std::string_view antes = "\tQuantidade de caracteres maior que o permitido - Permitido: ";
+    constexpr std::string_view entre = "; Passados: ";
+    const std::size_t pad = label.size() < labelWidth ? labelWidth - label.size() : 0;
+    char* p = s.ListaObservacoes.acrescenta(label.size() + pad + antes.size() + permitido.size() +
+                                            entre.size() + lidos.size());
+    p = poe(p, label);
+    preenche(p, ' ', pad);
+    p = poe(poe(poe(poe(p + pad, antes), permitido), entre), lidos);
 }
 
 void RemoveInvalid(std::string& out, std::string_view allowed, std::string_view text) {

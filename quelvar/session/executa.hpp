@@ -109,8 +109,89 @@ inline void ajustaTodos(Sessao& s, AreaTrabalho& area, std::span<const std::stri
     (ajustaNoLugar<L, I>(s, area, parametros), ...);
 }
 
-// The steps of the frame after the line is composed, the same for every record.
-std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento);
+// A text the compiler writes: the record's trace header, a field's padded label.
+template <std::size_t N> struct TextoConstante {
+    std::array<char, N> c{};
+    std::size_t n = 0;
+    constexpr void append(std::string_view t) {
+        for (const char ch : t)
+            c[n++] = ch;
+    }
+    constexpr void append(std::size_t k, char ch) {
+        for (std::size_t i = 0; i < k; ++i)
+            c[n++] = ch;
+    }
+    constexpr std::string_view view() const { return {c.data(), n}; }
+};
+
+// The record's header line of the trace ("REGISTRO 54").
+template <const Layout& L>
+inline constexpr auto cabecalho = [] {
+    TextoConstante<64> t;
+    escreveCabecalho(t, L);
+    return t;
+}();
+
+// What a trace line of field I starts with: a tab, the label padded with blanks to its width, a
+// tab.
+template <const Layout& L, std::size_t I> struct Rotulo {
+    static constexpr Campo c = L.campos[I];
+    static constexpr std::size_t largura = c.larguraRotulo ? c.larguraRotulo : L.larguraRotulo;
+    static constexpr std::size_t n = 2 + (c.rotulo.size() > largura ? c.rotulo.size() : largura);
+    static constexpr auto texto = [] {
+        TextoConstante<n> t;
+        t.append("\t");
+        t.append(c.rotulo);
+        t.append(n - 2 - c.rotulo.size(), ' ');
+        t.append("\t");
+        return t;
+    }();
+};
+
+// The trace line of field I: its label, its text as received, " -> " and the formatted field (a
+// date with its eight digits in the host's order, as they were fitted).
+template <const Layout& L, std::size_t I> inline void tracaCampo(Sessao& s, const AreaTrabalho& area) {
+    using P = Plano<L>;
+    constexpr Campo c = L.campos[I];
+    if constexpr (c.tipo != Tipo::constante && c.largura > 0) {
+        std::string_view antes;
+        if constexpr (c.ehParametro()) {
+            antes = area.parametros[P::parametro[I]];
+            if (antes.size() > maxShortText) antes = antes.substr(0, maxShortText);
+        } else if constexpr (c.origem == Origem::repete && I > 0) {
+            antes = area.campos[I - 1];
+        }
+        using R = Rotulo<L, I>;
+        char* p = s.ListaCampos.acrescenta(R::n + antes.size() + 4 + c.largura);
+        std::memcpy(p, R::texto.c.data(), R::n);
+        p = poe(p + R::n, antes);
+        std::memcpy(p, " -> ", 4);
+        p += 4;
+        const char* depois = area.linha.data() + P::lugares[I];
+        if constexpr (c.tipo == Tipo::data) {
+            const char ddmmaaaa[8] = {depois[6], depois[7], depois[4], depois[5],
+                                      depois[0], depois[1], depois[2], depois[3]};
+            std::memcpy(p, ddmmaaaa, 8);
+        } else {
+            std::memcpy(p, depois, c.largura);
+        }
+    }
+}
+
+template <const Layout& L, std::size_t... I>
+inline void tracaTodos(Sessao& s, const AreaTrabalho& area, std::index_sequence<I...>) {
+    (tracaCampo<L, I>(s, area), ...);
+}
+
+// The trace of the record in ListaCampos: its header line, then one line per formatted field.
+template <const Layout& L> void traca(Sessao& s) {
+    s.ListaCampos.add(cabecalho<L>.view());
+    tracaTodos<L>(s, s.area, std::make_index_sequence<Plano<L>::campos>{});
+}
+
+// The steps of the frame after the line is composed, the same for every record; traca writes the
+// record's trace.
+std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento, void (*traca)(Sessao&));
 
 [[noreturn]] void quantidadeErrada(std::size_t recebidos, std::size_t esperados);
 
@@ -136,7 +217,7 @@ template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::
                     L.detalhe.size());
     }
     quadro::ajustaTodos<L>(s, area, parametros, std::make_index_sequence<P::campos>{});
-    return quadro::conclui(s, L, P::lugares[P::campos]);
+    return quadro::conclui(s, L, P::lugares[P::campos], &quadro::traca<L>);
 }
 
 } // namespace qv

@@ -20,24 +20,32 @@ std::string_view Registro::recebido(int n) const {
     return area_.antes[i];
 }
 
-ListaLinhas::Linha Registro::novaMensagem(int numero, TextoFixo descricao) {
-    ListaLinhas::Linha m = sessao_.ListaErros.nova();
-    if (area_.camposDasMensagens) area_.camposDasMensagens->push_back(-1);
-    char n[24];
-    const auto fim = std::to_chars(n, n + sizeof n, numero).ptr;
-    m.append(std::string_view(n, static_cast<std::size_t>(fim - n)));
-    if (m.size() < 5) m.append(5 - m.size(), ' ');
-    m.append(descricao);
-    return m;
+void Registro::mensagem(int numero, TextoFixo descricao, std::initializer_list<std::string_view> resto,
+                        int parametro) {
+    if (area_.camposDasMensagens)
+        area_.camposDasMensagens->push_back(parametro > 0 ? static_cast<int>(posicao(parametro)) : -1);
+    // The number ("-5") padded with blanks to five characters.
+    char numeroTexto[16];
+    std::size_t n =
+        static_cast<std::size_t>(std::to_chars(numeroTexto, numeroTexto + 11, numero).ptr - numeroTexto);
+    while (n < 5)
+        numeroTexto[n++] = ' ';
+    std::size_t total = n + std::string_view(descricao).size();
+    for (const std::string_view r : resto)
+        total += r.size();
+    char* p = sessao_.ListaErros.acrescenta(total);
+    std::memcpy(p, numeroTexto, n);
+    p = poe(p + n, descricao);
+    for (const std::string_view r : resto)
+        p = poe(p, r);
 }
 
 void Registro::erro(int numero, TextoFixo descricao) {
-    novaMensagem(numero, descricao);
+    mensagem(numero, descricao, {});
 }
 
 void Registro::erro(int numero, TextoFixo descricao, int parametro) {
-    novaMensagem(numero, descricao).append((*this)[parametro]);
-    if (area_.camposDasMensagens) area_.camposDasMensagens->back() = static_cast<int>(posicao(parametro));
+    mensagem(numero, descricao, {(*this)[parametro]}, parametro);
 }
 
 bool Registro::identificadorInvalido(int parametro) const {
@@ -62,21 +70,18 @@ void Registro::contagem(int numero, TextoFixo descricao, std::string_view rotulo
     if (n < limite) return;
     char digitosN[24];
     const auto fim = std::to_chars(digitosN, digitosN + sizeof digitosN, n).ptr;
-    novaMensagem(numero, descricao)
-        .append(rotulo)
-        .append(std::string_view(digitosN, static_cast<std::size_t>(fim - digitosN)));
+    mensagem(numero, descricao,
+             {rotulo, std::string_view(digitosN, static_cast<std::size_t>(fim - digitosN))});
 }
 
 void Registro::periodo(int parametro, int numero, TextoFixo descricao) {
     usaNumero(numero);
     const double v = valorData(parametro);
     if (v >= sessao_.DataInicial && v <= sessao_.DataFinal) return;
-    novaMensagem(numero, descricao)
-        .append("A Data está fora do período indicado no Registro10 :: Data: "_cp)
-        .append((*this)[parametro])
-        .append(" Período: "_cp)
-        .append(sessao_.TextoPeriodo);
-    if (area_.camposDasMensagens) area_.camposDasMensagens->back() = static_cast<int>(posicao(parametro));
+    mensagem(numero, descricao,
+             {"A Data está fora do período indicado no Registro10 :: Data: "_cp, (*this)[parametro],
+              " Período: "_cp, sessao_.TextoPeriodo},
+             parametro);
 }
 
 void Registro::presenca10(int numero) {
@@ -142,42 +147,6 @@ namespace {
 
 constexpr std::size_t digitosSequencia = 9; // record 88's sequence number
 
-void cabecalho(Sessao& s, const Layout& l) {
-    auto h = s.ListaCampos.nova();
-    escreveCabecalho(h, l);
-}
-
-std::size_t larguraRotulo(const Layout& l, const Campo& c) {
-    return c.larguraRotulo ? c.larguraRotulo : l.larguraRotulo;
-}
-
-// The trace of the record in ListaCampos: its header line, then one line per formatted field with
-// its text as received. A date shows its eight digits in the host's order, as they were fitted.
-void traca(Sessao& s, const Layout& l, const AreaTrabalho& area) {
-    cabecalho(s, l);
-    std::size_t proximo = 0;
-    for (std::size_t i = 0; i < l.campos.size(); ++i) {
-        const Campo& c = l.campos[i];
-        std::string_view antes;
-        if (c.ehParametro()) {
-            antes = area.parametros[proximo++];
-            if (antes.size() > maxShortText) antes = antes.substr(0, maxShortText);
-        } else if (c.origem == Origem::repete && i > 0) {
-            antes = area.campos[i - 1];
-        }
-        if (c.tipo == Tipo::constante || c.largura == 0) continue;
-        std::string_view depois = area.campos[i];
-        char ddmmaaaa[8];
-        if (c.tipo == Tipo::data) {
-            const std::string_view d = depois; // AAAAMMDD
-            const char ordem[8] = {d[6], d[7], d[4], d[5], d[0], d[1], d[2], d[3]};
-            std::memcpy(ddmmaaaa, ordem, 8);
-            depois = std::string_view(ddmmaaaa, 8);
-        }
-        linhaTraco(s.ListaCampos, c.rotulo, larguraRotulo(l, c), antes, depois);
-    }
-}
-
 // The nine digits of record 88's sequence number: the written count as it will be once this line
 // is counted.
 void poeSequencia(char* lugar, std::int64_t n) {
@@ -196,7 +165,7 @@ void quantidadeErrada(std::size_t recebidos, std::size_t esperados) {
                                                       : "a record export was given too many fields");
 }
 
-std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento) {
+std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento, void (*traca)(Sessao&)) {
     AreaTrabalho& area = s.area;
     area.comprimento = comprimento;
     char* const linha = area.linha.data();
@@ -216,13 +185,13 @@ std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento) {
 
     if (!s.ListaObservacoes.empty()) e.observacoes += 1;
     if (!s.ListaErros.empty()) {
-        traca(s, l, area);
+        traca(s);
         GravaErros(s);
         e.erros += 1;
         return -1;
     }
     if (l.aoAceitar) l.aoAceitar(r);
-    if (!s.ListaObservacoes.empty()) traca(s, l, area);
+    if (!s.ListaObservacoes.empty()) traca(s);
     if (l.compoe) {
         l.compoe(r);
     } else {

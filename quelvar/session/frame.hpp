@@ -223,7 +223,10 @@ class Registro {
         return area_.posicao[static_cast<std::size_t>(parametro)];
     }
     [[noreturn]] static void semParametro();
-    ListaLinhas::Linha novaMensagem(int numero, TextoFixo descricao);
+    // Adds the message to ListaErros: the number padded to five characters, the description and
+    // the texts that follow it; parametro is the field it names (0: none).
+    void mensagem(int numero, TextoFixo descricao, std::initializer_list<std::string_view> resto,
+                  int parametro = 0);
     void usaNumero(int numero) {
         if (numero < ultimoNumero_) ultimoNumero_ = numero;
     }
@@ -300,7 +303,7 @@ template <auto verifica> void comNomes(Registro& r) {
 
 // Appends the record's header line of the trace: "REGISTRO 50", "REGISTRO 88 SUBTIPO: 89 DETALHE:
 // 00".
-template <class Texto> void escreveCabecalho(Texto& h, const Layout& l) {
+template <class Texto> constexpr void escreveCabecalho(Texto& h, const Layout& l) {
     if (!l.cabecalho.empty()) {
         h.append(l.cabecalho);
         return;

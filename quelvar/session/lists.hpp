@@ -11,6 +11,34 @@
 
 namespace qv {
 
+// Writes the text at p and answers the place after it. Most texts of a line are short: those are
+// copied with a few word moves instead of a call.
+inline char* poe(char* p, std::string_view t) {
+    const std::size_t n = t.size();
+    const char* s = t.data();
+    if (n > 16) {
+        std::memcpy(p, s, n);
+    } else if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(p, &a, 8);
+        std::memcpy(p + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(p, &a, 4);
+        std::memcpy(p + n - 4, &b, 4);
+    } else if (n > 0) {
+        const char a = s[0], b = s[n / 2], c = s[n - 1];
+        p[0] = a;
+        p[n / 2] = b;
+        p[n - 1] = c;
+    }
+    return p + n;
+}
+
 // An ordered list of text lines held as one text: every line followed by CR LF, as the error
 // report writes them. It keeps its storage when emptied, so the lists of one record after another
 // are filled without allocating once they have grown to size, and a writer takes the lines of a
@@ -19,51 +47,18 @@ class ListaLinhas {
   public:
     static constexpr std::string_view fimLinha = "\r\n";
 
-    // The line being written at the end of the list: what is appended goes into it, and the line
-    // is ended (and counted) when this goes out of scope. One line is written at a time.
-    class Linha {
-      public:
-        explicit Linha(ListaLinhas& l)
-            : lista_(&l)
-            , inicio_(l.tamanho_) {}
-        Linha(Linha&& o) noexcept
-            : lista_(o.lista_)
-            , inicio_(o.inicio_) {
-            o.lista_ = nullptr;
+    void add(std::string_view text) {
+        const auto d = reinterpret_cast<std::uintptr_t>(dados_.get());
+        const auto t = reinterpret_cast<std::uintptr_t>(text.data());
+        if (dados_ && t >= d && t < d + tamanho_) {
+            // A text of this very list: growing the list may move it, so it is found again after.
+            const std::size_t desde = t - d;
+            char* p = acrescenta(text.size());
+            std::memmove(p, dados_.get() + desde, text.size());
+            return;
         }
-        Linha(const Linha&) = delete;
-        Linha& operator=(const Linha&) = delete;
-        Linha& operator=(Linha&&) = delete;
-        ~Linha() {
-            if (lista_ != nullptr) lista_->fecha(inicio_);
-        }
-
-        Linha& append(std::string_view t) {
-            if (t.empty()) return *this;
-            if (lista_->contem(t)) {
-                // A text of this very list: growing the list may move it, so it is copied first.
-                const std::vector<char> copia(t.begin(), t.end());
-                std::memcpy(lista_->reserva(copia.size()), copia.data(), copia.size());
-            } else {
-                std::memcpy(lista_->reserva(t.size()), t.data(), t.size());
-            }
-            return *this;
-        }
-        Linha& append(std::size_t n, char c) {
-            if (n > 0) std::memset(lista_->reserva(n), c, n);
-            return *this;
-        }
-        // Room for n more characters of the line, for the caller to write.
-        char* reserva(std::size_t n) { return lista_->reserva(n); }
-        std::size_t size() const { return lista_->tamanho_ - inicio_; }
-
-      private:
-        ListaLinhas* lista_;
-        std::size_t inicio_;
-    };
-
-    Linha nova() { return Linha(*this); }
-    void add(std::string_view text) { nova().append(text); }
+        poe(acrescenta(text.size()), text);
+    }
     // A new line of exactly n characters, for the caller to write at the place returned.
     char* acrescenta(std::size_t n) {
         const std::size_t inicio = tamanho_;
@@ -125,20 +120,11 @@ class ListaLinhas {
     const_iterator end() const { return {this, inicios_.size()}; }
 
   private:
-    bool contem(std::string_view t) const {
-        const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(t.data());
-        const std::uintptr_t d = reinterpret_cast<std::uintptr_t>(dados_.get());
-        return dados_ && a >= d && a < d + tamanho_;
-    }
     char* reserva(std::size_t n) {
         if (tamanho_ + n > capacidade_) cresce(tamanho_ + n);
         char* p = dados_.get() + tamanho_;
         tamanho_ += n;
         return p;
-    }
-    void fecha(std::size_t inicio) {
-        std::memcpy(reserva(fimLinha.size()), fimLinha.data(), fimLinha.size());
-        inicios_.push_back(inicio);
     }
     void cresce(std::size_t minimo) {
         std::size_t nova = capacidade_ < 256 ? 256 : capacidade_ * 2;
