@@ -7,7 +7,6 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace qv {
 
@@ -62,28 +61,27 @@ class ListaLinhas {
     // A new line of exactly n characters, for the caller to write at the place returned.
     char* acrescenta(std::size_t n) {
         const std::size_t inicio = tamanho_;
-        char* p = reserva(n + fimLinha.size());
+        const std::size_t fim = inicio + n + fimLinha.size();
+        if (fim > capacidade_ || linhas_ == capacidadeLinhas_) [[unlikely]]
+            cresce(fim);
+        char* p = dados_.get() + inicio;
         std::memcpy(p + n, fimLinha.data(), fimLinha.size());
-        inicios_.push_back(inicio);
+        tamanho_ = fim;
+        inicios_[linhas_++] = inicio;
         return p;
     }
 
     void clear() {
         tamanho_ = 0;
-        inicios_.clear();
+        linhas_ = 0;
     }
     // Gives the storage back (the list of a closed session).
-    void destroy() {
-        clear();
-        dados_.reset();
-        capacidade_ = 0;
-        inicios_.shrink_to_fit();
-    }
+    void destroy() { *this = ListaLinhas(); }
 
-    bool empty() const { return inicios_.empty(); }
-    std::size_t size() const { return inicios_.size(); }
+    bool empty() const { return linhas_ == 0; }
+    std::size_t size() const { return linhas_; }
     std::string_view operator[](std::size_t i) const {
-        const std::size_t fim = i + 1 < inicios_.size() ? inicios_[i + 1] : tamanho_;
+        const std::size_t fim = i + 1 < linhas_ ? inicios_[i + 1] : tamanho_;
         return {dados_.get() + inicios_[i], fim - inicios_[i] - fimLinha.size()};
     }
     // Every line, each followed by CR LF.
@@ -117,29 +115,35 @@ class ListaLinhas {
         std::size_t i_ = 0;
     };
     const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, inicios_.size()}; }
+    const_iterator end() const { return {this, linhas_}; }
 
   private:
-    char* reserva(std::size_t n) {
-        if (tamanho_ + n > capacidade_) cresce(tamanho_ + n);
-        char* p = dados_.get() + tamanho_;
-        tamanho_ += n;
-        return p;
-    }
+    // Room for at least minimo characters and one line more.
     void cresce(std::size_t minimo) {
-        std::size_t nova = capacidade_ < 256 ? 256 : capacidade_ * 2;
-        while (nova < minimo)
-            nova *= 2;
-        std::unique_ptr<char[]> d(new char[nova]);
-        if (tamanho_ > 0) std::memcpy(d.get(), dados_.get(), tamanho_);
-        dados_ = std::move(d);
-        capacidade_ = nova;
+        if (minimo > capacidade_) {
+            std::size_t nova = capacidade_ < 1024 ? 1024 : capacidade_ * 2;
+            while (nova < minimo)
+                nova *= 2;
+            std::unique_ptr<char[]> d(new char[nova]);
+            if (tamanho_ > 0) std::memcpy(d.get(), dados_.get(), tamanho_);
+            dados_ = std::move(d);
+            capacidade_ = nova;
+        }
+        if (linhas_ == capacidadeLinhas_) {
+            const std::size_t nova = capacidadeLinhas_ < 32 ? 32 : capacidadeLinhas_ * 2;
+            std::unique_ptr<std::size_t[]> i(new std::size_t[nova]);
+            if (linhas_ > 0) std::memcpy(i.get(), inicios_.get(), linhas_ * sizeof(std::size_t));
+            inicios_ = std::move(i);
+            capacidadeLinhas_ = nova;
+        }
     }
 
     std::unique_ptr<char[]> dados_;
     std::size_t tamanho_ = 0;
     std::size_t capacidade_ = 0;
-    std::vector<std::size_t> inicios_; // where each line starts in the text
+    std::unique_ptr<std::size_t[]> inicios_; // where each line starts in the text
+    std::size_t linhas_ = 0;
+    std::size_t capacidadeLinhas_ = 0;
 };
 
 } // namespace qv
