@@ -8,6 +8,7 @@
 #include "format/ajuste.hpp"
 #include "session/frame.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -81,7 +82,7 @@ inline void poeAAAAMMDD(char* p) {
 template <const Layout& L, std::size_t I>
 inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros) {
     using P = Plano<L>;
-    constexpr Campo c = L.campos[I];
+    static constexpr Campo c = L.campos[I];
     char* const onde = area.linha.data() + P::lugares[I];
     area.campos[I] = std::string_view(onde, c.largura);
     if constexpr (c.tipo == Tipo::constante) {
@@ -90,7 +91,7 @@ inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::st
         std::string_view antes;
         if constexpr (c.origem == Origem::parametro) {
             antes = parametros[P::parametro[I]];
-            if (antes.size() > maxShortText) antes = antes.substr(0, maxShortText);
+            antes = std::string_view(antes.data(), std::min(antes.size(), maxShortText));
             if constexpr (c.guardaRecebido) area.antes[I] = antes;
         } else if constexpr (c.origem == Origem::repete && I > 0) {
             antes = area.campos[I - 1];
@@ -157,7 +158,7 @@ template <const Layout& L, std::size_t I> inline void tracaCampo(Sessao& s, cons
         std::string_view antes;
         if constexpr (c.ehParametro()) {
             antes = area.parametros[P::parametro[I]];
-            if (antes.size() > maxShortText) antes = antes.substr(0, maxShortText);
+            antes = std::string_view(antes.data(), std::min(antes.size(), maxShortText));
         } else if constexpr (c.origem == Origem::repete && I > 0) {
             antes = area.campos[I - 1];
         }
