@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace qv {
@@ -25,31 +24,6 @@ struct Ymd {
     unsigned d;
 };
 
-constexpr bool isLeapYear(int y) {
-    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
-}
-
-constexpr unsigned lastDay(int y, unsigned m) {
-    constexpr unsigned char days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
-}
-
-// Whether the eight bytes are all decimal digits, tested together as one number: a byte of 128 or
-// more, one below "0" (its subtraction borrows into its top bit) or one above "9" (its addition
-// carries into it) sets a top bit. While every byte is below 128 the addition carries into no other
-// byte, and the first borrow starts at the lowest byte below "0", which shows it; the order of the
-// bytes in the number does not matter.
-bool eightDigits(const char* t) {
-    std::uint64_t x;
-    std::memcpy(&x, t, 8);
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    return ((x | (x - ones * '0') | (x + ones * (0x80 - '9' - 1))) & (ones * 0x80)) == 0;
-}
-
-constexpr unsigned digit(char c) {
-    return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
-}
-
 // Any other form: each part read by the integer conversion.
 std::optional<Ymd> readSEFDateParts(std::string_view text) {
     if (isBlank(text)) return std::nullopt;
@@ -62,20 +36,6 @@ std::optional<Ymd> readSEFDateParts(std::string_view text) {
     const year_month_day ymd{year{*y}, month{static_cast<unsigned>(*m)}, day{static_cast<unsigned>(*d)}};
     if (!ymd.ok()) return std::nullopt;
     return Ymd{*y, static_cast<unsigned>(*m), static_cast<unsigned>(*d)};
-}
-
-inline std::optional<Ymd> readSEFDate(std::string_view text) {
-    // The form every formatted date field has, eight digits, is read directly; the integer
-    // conversion of each part would give the same numbers.
-    if (text.size() == 8 && eightDigits(text.data())) {
-        const int y = static_cast<int>(digit(text[0]) * 1000 + digit(text[1]) * 100 + digit(text[2]) * 10 +
-                                       digit(text[3]));
-        const unsigned m = digit(text[4]) * 10 + digit(text[5]);
-        const unsigned d = digit(text[6]) * 10 + digit(text[7]);
-        if (y < 1 || m - 1 > 11 || d < 1 || d > lastDay(y, m)) return std::nullopt;
-        return Ymd{y, m, d};
-    }
-    return readSEFDateParts(text);
 }
 
 // The date values of 1 January of year 1 and 31 December 9999.
@@ -97,12 +57,16 @@ double dateValue(int y, unsigned m, unsigned d) {
     return static_cast<double>((day - epoch).count());
 }
 
-bool IsSEFDate(std::string_view text) {
-    return readSEFDate(text).has_value();
+bool isSEFDateParts(std::string_view text) {
+    return readSEFDateParts(text).has_value();
 }
 
 double SEFDateToDateTime(std::string_view text) {
-    const auto ymd = readSEFDate(text);
+    if (text.size() == 8 && eightDigits(text.data())) {
+        const sefdate::Digits d{text.data()};
+        return d.valid() ? dateValue(d.year(), d.month(), d.day()) : 0.0;
+    }
+    const auto ymd = readSEFDateParts(text);
     return ymd ? dateValue(ymd->y, ymd->m, ymd->d) : 0.0;
 }
 

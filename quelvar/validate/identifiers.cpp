@@ -1,7 +1,6 @@
 // Taxpayer identifiers (CNPJ, CPF, state registration) and address fields (state, postal code).
 #include "validate/validate.hpp"
 
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -14,18 +13,6 @@ namespace {
 constexpr unsigned digitoVerificador(unsigned soma) {
     const unsigned r = soma % 11;
     return r < 2 ? 0 : 11 - r;
-}
-
-// Whether eight bytes are all decimal digits, tested together as one number: a byte of 128 or
-// more, one below "0" (its subtraction borrows into its top bit) or one above "9" (its addition
-// carries into it) sets a top bit. While every byte is below 128 the addition carries into no other
-// byte, and the first borrow starts at the lowest byte below "0", which shows it; the order of the
-// bytes in the number does not matter.
-bool oitoDigitos(const char* t) {
-    std::uint64_t x;
-    std::memcpy(&x, t, 8);
-    constexpr std::uint64_t uns = 0x0101010101010101;
-    return ((x | (x - uns * '0') | (x + uns * (0x80 - '9' - 1))) & (uns * 0x80)) == 0;
 }
 
 constexpr std::array<std::string_view, 28> estados = {
@@ -103,7 +90,7 @@ bool Verifica_CNPJ(std::string_view cnpj) {
         c = completo;
     }
     // Characters 1 to 8 and 7 to 14, each eight tested together.
-    if (!oitoDigitos(c) || !oitoDigitos(c + 6)) return false;
+    if (!eightDigits(c) || !eightDigits(c + 6)) return false;
     const auto d = [c](std::size_t i) {
         return static_cast<unsigned>(static_cast<unsigned char>(c[i]) - '0');
     };
@@ -134,7 +121,7 @@ template <class Digito> bool digitosCPF(Digito d) {
 bool Verifica_CPF(std::string_view cpf) {
     // A value that begins with eleven digits (an unformatted CPF, or a CNPJ): those are the first
     // eleven digits, and the value is not blank.
-    if (cpf.size() >= 11 && oitoDigitos(cpf.data()) && oitoDigitos(cpf.data() + 3)) {
+    if (cpf.size() >= 11 && eightDigits(cpf.data()) && eightDigits(cpf.data() + 3)) {
         const char* c = cpf.data();
         return digitosCPF(
             [c](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(c[i]) - '0'); });

@@ -167,7 +167,7 @@ class ListaCodigos {
     constexpr bool inteiroPermitido(std::string_view valor) const {
         // The usual field, one to four decimal digits and nothing else, is read directly: not blank,
         // and the integer conversion would give the same number.
-        const std::int32_t n = digitosCurtos(valor);
+        const std::int32_t n = upToFourDigits(valor);
         if (n >= 0)
             return static_cast<std::uint32_t>(n) < maxInteiro && marcado(static_cast<std::uint32_t>(n));
         return inteiroEscrito(valor);
