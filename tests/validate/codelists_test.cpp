@@ -263,6 +263,14 @@ TEST(CodeLists, EveryShortTextGetsTheAnswerOfTheRule) {
         switch (l.tipo) {
         case Tipo::inteiro:
             qvtest::cadaTexto(numeros, 4, compara);
+            // every number past the four-digit form, as written and with leading zeros
+            for (int n = 0; n <= 12000; ++n) {
+                char v[16];
+                std::snprintf(v, sizeof v, "%d", n);
+                compara(v);
+                std::snprintf(v, sizeof v, "%05d", n);
+                compara(v);
+            }
             break;
         case Tipo::primeiroCaractere:
             qvtest::cadaTexto(caracteres, 3, compara);
