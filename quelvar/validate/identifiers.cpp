@@ -1,6 +1,7 @@
 // Taxpayer identifiers (CNPJ, CPF, state registration) and address fields (state, postal code).
 #include "validate/validate.hpp"
 
+#include <bit>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,54 @@ namespace {
 constexpr unsigned digitoVerificador(unsigned soma) {
     const unsigned r = soma % 11;
     return r < 2 ? 0 : 11 - r;
+}
+
+// The weights of the CNPJ's two check digits over its first twelve digits.
+constexpr unsigned pesosCNPJ1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+constexpr unsigned pesosCNPJ2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
+
+// Four weights as the 16-bit lanes of a multiplier, the weight of lane k's digit in lane 3 - k:
+// multiplied by four digits in 16-bit lanes, the product's top lane is their weighted sum (at most
+// 4 x 81; no lane carries into the next).
+constexpr std::uint64_t lanes(unsigned w0, unsigned w1, unsigned w2, unsigned w3) {
+    return std::uint64_t{w3} | std::uint64_t{w2} << 16 | std::uint64_t{w1} << 32 | std::uint64_t{w0} << 48;
+}
+
+// The two weighted sums of the first twelve characters, all digits (the second without the first
+// check digit's term).
+void somasCNPJ(const char* c, unsigned& soma1, unsigned& soma2) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Digits 1 to 8 and 5 to 12 as bytes (the first character in the lowest byte), split into
+        // the even and the odd ones in 16-bit lanes; of the second load only digits 9 to 12 count.
+        constexpr std::uint64_t uns = 0x0101010101010101;
+        constexpr std::uint64_t pares = 0x00FF00FF00FF00FF;
+        std::uint64_t a;
+        std::uint64_t b;
+        __builtin_memcpy(&a, c, 8);
+        __builtin_memcpy(&b, c + 4, 8);
+        a -= uns * '0';
+        b = (b - uns * '0') >> 32;
+        const std::uint64_t aPar = a & pares;
+        const std::uint64_t aImpar = (a >> 8) & pares;
+        const std::uint64_t bPar = b & pares;
+        const std::uint64_t bImpar = (b >> 8) & pares;
+        const auto soma = [&](const unsigned* p) {
+            const std::uint64_t s = (aPar * lanes(p[0], p[2], p[4], p[6]) >> 48) +
+                                    (aImpar * lanes(p[1], p[3], p[5], p[7]) >> 48) +
+                                    (bPar * lanes(p[8], p[10], 0, 0) >> 48) +
+                                    (bImpar * lanes(p[9], p[11], 0, 0) >> 48);
+            return static_cast<unsigned>(s);
+        };
+        soma1 = soma(pesosCNPJ1);
+        soma2 = soma(pesosCNPJ2);
+    } else {
+        soma1 = soma2 = 0;
+        for (std::size_t i = 0; i < 12; ++i) {
+            const auto d = static_cast<unsigned>(c[i] - '0');
+            soma1 += pesosCNPJ1[i] * d;
+            soma2 += pesosCNPJ2[i] * d;
+        }
+    }
 }
 
 constexpr std::array<std::string_view, 28> estados = {
@@ -91,16 +140,12 @@ bool Verifica_CNPJ(std::string_view cnpj) {
     }
     // Characters 1 to 8 and 7 to 14, each eight tested together.
     if (!eightDigits(c) || !eightDigits(c + 6)) return false;
-    const auto d = [c](std::size_t i) {
-        return static_cast<unsigned>(static_cast<unsigned char>(c[i]) - '0');
-    };
-    const unsigned soma1 = 5 * d(0) + 4 * d(1) + 3 * d(2) + 2 * d(3) + 9 * d(4) + 8 * d(5) + 7 * d(6) +
-                           6 * d(7) + 5 * d(8) + 4 * d(9) + 3 * d(10) + 2 * d(11);
+    unsigned soma1 = 0;
+    unsigned soma2 = 0;
+    somasCNPJ(c, soma1, soma2);
     const unsigned dv1 = digitoVerificador(soma1);
-    if (dv1 != d(12)) return false;
-    const unsigned soma2 = 6 * d(0) + 5 * d(1) + 4 * d(2) + 3 * d(3) + 2 * d(4) + 9 * d(5) + 8 * d(6) +
-                           7 * d(7) + 6 * d(8) + 5 * d(9) + 4 * d(10) + 3 * d(11) + 2 * dv1;
-    return digitoVerificador(soma2) == d(13);
+    if (dv1 != static_cast<unsigned>(c[12] - '0')) return false;
+    return digitoVerificador(soma2 + 2 * dv1) == static_cast<unsigned>(c[13] - '0');
 }
 
 namespace {
