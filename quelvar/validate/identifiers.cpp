@@ -64,38 +64,6 @@ void somasCNPJ(const char* c, unsigned& soma1, unsigned& soma2) {
     }
 }
 
-constexpr std::array<std::string_view, 28> estados = {
-    "MG", "SP", "RJ", "AL", "AM", "BA", "DF", "MS", "MT", "TO", "AC", "MA", "RO", "RR",
-    "PE", "RS", "PA", "PB", "CE", "GO", "SC", "ES", "AP", "PI", "RN", "SE", "PR", "EX"};
-
-// The codes of the states as one set of letters per first letter: bit k of entry j is the code of
-// the letters 'A' + j and 'A' + k.
-constexpr std::array<std::uint32_t, 32> tabelaEstados = [] {
-    std::array<std::uint32_t, 32> t{};
-    for (const std::string_view e : estados)
-        t[static_cast<std::size_t>(e[0] - 'A')] |= std::uint32_t{1} << (e[1] - 'A');
-    return t;
-}();
-
-// The number of a letter of either case, A = 0 to Z = 25; 32 for every other byte.
-constexpr std::array<std::uint8_t, 256> numeroLetra = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (auto& n : t)
-        n = 32;
-    for (std::size_t k = 0; k < 26; ++k) {
-        t['A' + k] = static_cast<std::uint8_t>(k);
-        t['a' + k] = static_cast<std::uint8_t>(k);
-    }
-    return t;
-}();
-
-// A code of two characters after upper-casing: both letters, and one of the states.
-constexpr bool codigoEstado(char primeira, char segunda) {
-    const unsigned a = numeroLetra[static_cast<unsigned char>(primeira)];
-    const unsigned b = numeroLetra[static_cast<unsigned char>(segunda)];
-    return (a | b) < 32 && ((tabelaEstados[a] >> b) & 1u) != 0;
-}
-
 struct FaixaCEP {
     std::string_view uf;
     std::int32_t de;
@@ -188,13 +156,11 @@ bool Verifica_InscEst(std::string_view, std::string_view) {
     return true;
 }
 
-bool Verifica_UF(std::string_view uf) {
-    // Two characters: no blank to remove (a blank is no letter, and a code is two letters).
-    if (uf.size() == 2) return codigoEstado(uf[0], uf[1]);
+bool ufComBrancos(std::string_view uf) {
     if (uf.empty()) return false;
     // Upper case (a to z only), blanks removed from both ends, then one of the codes exactly.
     const std::string_view code = trim(uf);
-    return code.size() == 2 && codigoEstado(code[0], code[1]);
+    return code.size() == 2 && tabelas::codigoEstado(code[0], code[1]);
 }
 
 bool Verifica_CEP(std::string_view cep) {

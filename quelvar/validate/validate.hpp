@@ -17,13 +17,8 @@ bool Verifica_CNPJ(std::string_view cnpj);
 bool Verifica_CPF(std::string_view cpf);
 // Every state registration is accepted for every state.
 bool Verifica_InscEst(std::string_view inscricao, std::string_view uf);
-bool Verifica_UF(std::string_view uf);
 bool Verifica_CEP(std::string_view cep);
 bool Verifica_CEP_UF(std::string_view cep, std::string_view uf);
-// A three-character tax situation code: origin "0", "1" or "2", then one of the 11 tails.
-// A value shorter than three characters is invalid.
-bool Verifica_CST(std::string_view cst);
-
 // How a code list compares a value (after the blank test, on the value as passed).
 enum class Comparacao : std::uint8_t {
     inteiro,           // the whole value, read by the integer conversion, is one of the values
@@ -296,7 +291,66 @@ inline constexpr ListaCodigos Verifica_Posse                = ListaCodigos::inte
 inline constexpr ListaCodigos Verifica_Id_Tipo              = ListaCodigos::inteiros({{1, 6}});
 inline constexpr ListaCodigos Verifica_Tipo_Receita         = ListaCodigos::inteiros({{1, 6}});
 inline constexpr ListaCodigos Verifica_Tipo_Informacao      = ListaCodigos::primeiroCaractere("ABC");
-inline constexpr ListaCodigos Verifica_CFOP                  = ListaCodigos::textoExato(tabelas::cfops);
+inline constexpr ListaCodigos Verifica_CFOP                 = ListaCodigos::textoExato(tabelas::cfops);
 // clang-format on
+
+// The state codes and the tax situation tails, for the two checks answered at the call.
+namespace tabelas {
+
+inline constexpr std::array<std::string_view, 28> estados = {
+    "MG", "SP", "RJ", "AL", "AM", "BA", "DF", "MS", "MT", "TO", "AC", "MA", "RO", "RR",
+    "PE", "RS", "PA", "PB", "CE", "GO", "SC", "ES", "AP", "PI", "RN", "SE", "PR", "EX"};
+
+// The codes of the states as one set of letters per first letter: bit k of entry j is the code of
+// the letters 'A' + j and 'A' + k.
+inline constexpr std::array<std::uint32_t, 32> tabelaEstados = [] {
+    std::array<std::uint32_t, 32> t{};
+    for (const std::string_view e : estados)
+        t[static_cast<std::size_t>(e[0] - 'A')] |= std::uint32_t{1} << (e[1] - 'A');
+    return t;
+}();
+
+// The number of a letter of either case, A = 0 to Z = 25; 32 for every other byte.
+inline constexpr std::array<std::uint8_t, 256> numeroLetra = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (auto& n : t)
+        n = 32;
+    for (std::size_t k = 0; k < 26; ++k) {
+        t['A' + k] = static_cast<std::uint8_t>(k);
+        t['a' + k] = static_cast<std::uint8_t>(k);
+    }
+    return t;
+}();
+
+// A code of two characters after upper-casing: both letters, and one of the states.
+constexpr bool codigoEstado(char primeira, char segunda) {
+    const unsigned a = numeroLetra[static_cast<unsigned char>(primeira)];
+    const unsigned b = numeroLetra[static_cast<unsigned char>(segunda)];
+    return (a | b) < 32 && ((tabelaEstados[a] >> b) & 1u) != 0;
+}
+
+inline constexpr std::array<std::string_view, 11> finaisCST = {"00", "10", "20", "30", "40", "41",
+                                                               "50", "51", "60", "70", "90"};
+inline constexpr TabelaCodigos finalCST{finaisCST};
+
+} // namespace tabelas
+
+// A state code with blanks around it, or of another length.
+bool ufComBrancos(std::string_view uf);
+
+// A state code: upper case (a to z only), blanks removed from both ends, then one of the 28 codes.
+// Two characters need no trimming (a blank is no letter, and a code is two letters).
+inline bool Verifica_UF(std::string_view uf) {
+    if (uf.size() == 2) return tabelas::codigoEstado(uf[0], uf[1]);
+    return ufComBrancos(uf);
+}
+
+// A three-character tax situation code: origin "0", "1" or "2", then one of the 11 tails; what
+// follows is ignored. A value shorter than three characters is invalid, and one that passes is
+// not blank.
+inline bool Verifica_CST(std::string_view cst) {
+    return cst.size() >= 3 && static_cast<unsigned char>(cst[0] - '0') <= 2 &&
+           tabelas::finalCST.contem(cst.substr(1, 2));
+}
 
 } // namespace qv
