@@ -28,8 +28,7 @@ template <const Layout& L> struct Plano {
 
     // The place of the first field: after the type and, for record 88, its sequence, subtype and
     // detail.
-    static constexpr std::size_t inicio =
-        L.tipo().size() + (L.sequenciado() ? 9 + L.subtipo.size() + L.detalhe.size() : 0);
+    static constexpr std::size_t inicio = L.inicioCampos();
 
     // lugares[i]: where field i starts; lugares[campos]: the length of the line.
     static constexpr auto lugares = [] {
@@ -52,14 +51,10 @@ template <const Layout& L> struct Plano {
         return a;
     }();
 
-    // How many parameters the fields take, and the position in the line of each parameter number.
-    static constexpr std::size_t parametros = [] {
-        std::size_t n = 0;
-        for (const Campo& c : L.campos)
-            if (c.ehParametro()) ++n;
-        return n;
-    }();
-    static constexpr std::size_t numerados = qv::numerados(L.campos);
+    // How many parameters the fields take (the fields the checks can name), and the position in the
+    // line of each parameter number.
+    static constexpr std::size_t parametros = qv::numerados(L.campos);
+    static constexpr std::size_t numerados = parametros;
     static constexpr auto posicao = [] {
         std::array<std::uint8_t, maxCampos + 1> a{};
         std::size_t n = 0;
