@@ -214,6 +214,20 @@ TEST(Ajusta, EqualsTheModelOnRandomTextsUpTo255Characters) {
     });
 }
 
+TEST(Ajusta, EqualsTheModelOnDatesWithAnySeparators) {
+    // the usual date takes a road of its own: every pair of bytes in the separators' places, with
+    // a digit in another place spoilt as well
+    for (int b1 = 0; b1 < 256; ++b1)
+        for (int b2 = 0; b2 < 256; ++b2)
+            for (const std::size_t estragado : {std::size_t{10}, std::size_t{0}, std::size_t{9}}) {
+                std::string t = "31x01x2005";
+                t[2] = static_cast<char>(b1);
+                t[5] = static_cast<char>(b2);
+                if (estragado < t.size()) t[estragado] = '-';
+                if (!confere<Forma<8, Tipo::data>>(t)) return;
+            }
+}
+
 // ---- the fittings the layout names ----
 
 template <std::size_t... W>
