@@ -280,12 +280,14 @@ QV_AJUSTE_INLINE std::size_t num(char* out, std::string_view text, std::size_t l
             guardaLE(out, w, largura); // the leftmost digits
             return k;
         }
+        // The digits shifted up past the zeros. w is zero when no digit is left, so a shift by 64
+        // (which would give 0) may be one by 0.
         if (largura > 8) {
             preenche(out, '0', largura - 8);
-            // w is zero when no digit is left, so the shift by 64 that would give 0 may be one by 0
             guardaLE(out + largura - 8, (w << ((64 - 8 * k) & 63)) | (repete('0') & bytesAbaixo[8 - k]), 8);
         } else {
-            guardaLE(out, (w << (8 * (largura - k))) | (repete('0') & bytesAbaixo[largura - k]), largura);
+            guardaLE(out, (w << ((8 * (largura - k)) & 63)) | (repete('0') & bytesAbaixo[largura - k]),
+                     largura);
         }
         return k;
     }
