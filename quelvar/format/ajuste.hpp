@@ -1,13 +1,14 @@
 // Fitting a text to a field: the characters the field's kind admits, cut to the width and padded,
 // written straight into the line. The record frame fits every field of a declared record through
-// ajusta<W, T>, so that each fit is compiled for its own width and kind; ajustaCampo (fields.cpp)
-// runs the same code for a width known only at run time.
+// ajusta<W, T>, so that each fit is compiled for its own width and kind.
 //
-// The usual text has nothing to drop (an identifier, a code, a name in capitals): whole words of
-// eight bytes are tested at once and, when every byte is admitted, the text is copied as it stands.
-// Only a text with something to drop ("600,00", "03/01/2005") is filtered character by character.
-// Words are read with memcpy from inside the text only, and the tests look at every byte alike, so
-// the byte order of the machine does not matter.
+// The usual text has nothing to drop (an identifier, a code, a name in capitals) or little (an
+// amount "600,00", a date "03/01/2005"): a short one is taken into a register whole, tested eight
+// bytes at once and closed up there, a longer one is tested word by word and copied as it stands.
+// Any other text goes through the character filter (alfaPorCaractere, numPorCaractere), which is
+// also what ajustaCampo runs for a width known only at run time: the rules are written once.
+// Words are read with memcpy from inside the text only; the tests look at every byte alike and the
+// registers are filled and emptied in the text's order, whatever the byte order of the machine.
 #pragma once
 
 #include "format/fields.hpp"

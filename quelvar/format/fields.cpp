@@ -156,9 +156,11 @@ std::size_t numPorCaractere(char* out, std::string_view text, std::size_t largur
 
 } // namespace ajuste
 
-// The fitting of ajusta<W, T>, for a width known only at run time.
+// For a width known only at run time the rule is run character by character: the word-at-a-time
+// roads of ajusta<W, T> pay only where the width is a constant.
 std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Tipo kind) {
-    return kind == Tipo::alfa ? ajuste::alfa(out, text, width) : ajuste::num(out, text, width);
+    return kind == Tipo::alfa ? ajuste::alfaPorCaractere(out, text, width)
+                              : ajuste::numPorCaractere(out, text, width);
 }
 
 std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t width, Tipo kind) {
