@@ -231,32 +231,45 @@ QV_AJUSTE_INLINE std::size_t contados(std::size_t n) {
     return n < maxShortText ? n : maxShortText;
 }
 
+// The character filter for a text no longer than the field (it cannot be cut then), trimmed if
+// it is alphanumeric. The field is padded first; then every character is written in turn and kept
+// or not by the count alone, so that only the place right after the kept characters (right
+// before them, for a numeric field filled from the right) may hold a dropped one, and it gets its
+// padding back.
+QV_AJUSTE_INLINE std::size_t alfaCabe(char* out, const char* p, std::size_t n, std::size_t largura) {
+    preenche(out, ' ', largura);
+    std::size_t k = 0;
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < n; ++i) {
+        out[k] = p[i];
+        k += conjuntoAlfa[byte(p[i])];
+    }
+    if (k < largura) out[k] = ' ';
+    return k;
+}
+QV_AJUSTE_INLINE std::size_t numCabe(char* out, const char* p, std::size_t n, std::size_t largura) {
+    preenche(out, '0', largura);
+    // There are never fewer places left than characters to read.
+    std::size_t lugar = largura;
+#pragma GCC unroll 8
+    for (std::size_t i = n; i-- > 0;) {
+        out[lugar - 1] = p[i];
+        lugar -= conjuntoNum[byte(p[i])];
+    }
+    if (lugar > 0) out[lugar - 1] = '0';
+    return largura - lugar;
+}
+
 // An alphanumeric field: the leading blanks and control characters removed, the characters of the
-// alphanumeric set kept, cut to the width, padded with blanks on the right. A text that starts
-// with a blank or a control character, or holds a character to drop or of 0x80 and over, goes
-// character by character.
+// alphanumeric set kept, cut to the width, padded with blanks on the right. A short text that fits
+// goes character by character straight into the field; a longer one is tested eight bytes at a
+// time and copied as it stands when it has nothing to drop.
 QV_AJUSTE_INLINE std::size_t alfa(char* out, std::string_view text, std::size_t largura) {
     const char* const p = text.data();
     const std::size_t n = text.size();
-    if (n == 0 || isTrimmable(p[0])) return alfaPorCaractere(out, text, largura);
-    if (n <= 8) {
-        // In one word: the text and the blanks that follow it in one or two stores.
-        const std::uint64_t w = carregaLE(p, n);
-        if ((foraAlfaAscii(w) & bytesAbaixo[n]) != 0) return alfaPorCaractere(out, text, largura);
-        if (n > largura) {
-            guardaLE(out, w, largura);
-            return n;
-        }
-        const std::uint64_t v = w | (repete(' ') & ~bytesAbaixo[n]);
-        if (largura > 8) {
-            guardaLE(out, v, 8);
-            preenche(out + 8, ' ', largura - 8);
-        } else {
-            guardaLE(out, v, largura);
-        }
-        return n;
-    }
-    if (!soAlfaAscii(p, n)) return alfaPorCaractere(out, text, largura);
+    if (n != 0 && isTrimmable(p[0])) return alfaPorCaractere(out, text, largura);
+    if (n <= largura && n <= 8) return alfaCabe(out, p, n, largura);
+    if (n <= 8 || !soAlfaAscii(p, n)) return alfaPorCaractere(out, text, largura);
     if (n >= largura) {
         copia(out, p, largura);
         return contados(n);
@@ -267,11 +280,13 @@ QV_AJUSTE_INLINE std::size_t alfa(char* out, std::string_view text, std::size_t 
 }
 
 // A numeric field: the digits kept, the leftmost ones when there are more than the width, padded
-// with zeros on the left. A text of more than eight characters with something besides digits goes
-// character by character.
+// with zeros on the left. A very short text goes character by character straight into the field;
+// one of up to eight is taken into a register whole; a longer one is tested eight bytes at a time
+// and copied as it stands when it holds only digits.
 QV_AJUSTE_INLINE std::size_t num(char* out, std::string_view text, std::size_t largura) {
     const char* const p = text.data();
     const std::size_t n = text.size();
+    if (n <= 4 && n <= largura) return numCabe(out, p, n, largura);
     if (n <= 8) {
         // In one word: what is not a digit is closed up in the register ("600,00", "17,00"), then
         // the digits and the zeros before them go to the field in one or two stores.

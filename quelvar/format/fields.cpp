@@ -116,33 +116,14 @@ std::size_t filtraCortando(char* out, std::string_view text, std::size_t largura
 
 std::size_t alfaPorCaractere(char* out, std::string_view text, std::size_t largura) {
     text = trimLeft(text);
-    if (text.size() <= largura) {
-        // Each character is written in turn and kept or not by the count alone.
-        std::size_t k = 0;
-        for (const char c : text) {
-            out[k] = c;
-            k += conjuntoAlfa[byte(c)];
-        }
-        preenche(out + k, ' ', largura - k);
-        return k;
-    }
+    if (text.size() <= largura) return alfaCabe(out, text.data(), text.size(), largura);
     const std::size_t k = filtraCortando(out, text, largura, conjuntoAlfa);
     if (k < largura) preenche(out + k, ' ', largura - k);
     return contados(k);
 }
 
 std::size_t numPorCaractere(char* out, std::string_view text, std::size_t largura) {
-    if (text.size() <= largura) {
-        // From the right: each character is written before the ones kept so far and kept or not
-        // by the count alone; there are never fewer places left than characters to read.
-        std::size_t lugar = largura;
-        for (std::size_t i = text.size(); i-- > 0;) {
-            out[lugar - 1] = text[i];
-            lugar -= conjuntoNum[byte(text[i])];
-        }
-        preenche(out, '0', lugar);
-        return largura - lugar;
-    }
+    if (text.size() <= largura) return numCabe(out, text.data(), text.size(), largura);
     const std::size_t k = filtraCortando(out, text, largura, conjuntoNum);
     if (k < largura) {
         // Fewer digits than places: they move to the right end, zeros in front.
