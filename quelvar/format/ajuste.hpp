@@ -235,26 +235,42 @@ QV_AJUSTE_INLINE std::size_t contados(std::size_t n) {
 // it is alphanumeric. The field is padded first; then every character is written in turn and kept
 // or not by the count alone, so that only the place right after the kept characters (right
 // before them, for a numeric field filled from the right) may hold a dropped one, and it gets its
-// padding back.
+// padding back. A short text (`curto`: at most eight characters) is run unrolled.
+template <bool curto>
 QV_AJUSTE_INLINE std::size_t alfaCabe(char* out, const char* p, std::size_t n, std::size_t largura) {
     preenche(out, ' ', largura);
     std::size_t k = 0;
+    if constexpr (curto) {
 #pragma GCC unroll 8
-    for (std::size_t i = 0; i < n; ++i) {
-        out[k] = p[i];
-        k += conjuntoAlfa[byte(p[i])];
+        for (std::size_t i = 0; i < n; ++i) {
+            out[k] = p[i];
+            k += conjuntoAlfa[byte(p[i])];
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            out[k] = p[i];
+            k += conjuntoAlfa[byte(p[i])];
+        }
     }
     if (k < largura) out[k] = ' ';
     return k;
 }
+template <bool curto>
 QV_AJUSTE_INLINE std::size_t numCabe(char* out, const char* p, std::size_t n, std::size_t largura) {
     preenche(out, '0', largura);
     // There are never fewer places left than characters to read.
     std::size_t lugar = largura;
+    if constexpr (curto) {
 #pragma GCC unroll 8
-    for (std::size_t i = n; i-- > 0;) {
-        out[lugar - 1] = p[i];
-        lugar -= conjuntoNum[byte(p[i])];
+        for (std::size_t i = 1; i <= n; ++i) {
+            out[lugar - 1] = p[n - i];
+            lugar -= conjuntoNum[byte(p[n - i])];
+        }
+    } else {
+        for (std::size_t i = n; i-- > 0;) {
+            out[lugar - 1] = p[i];
+            lugar -= conjuntoNum[byte(p[i])];
+        }
     }
     if (lugar > 0) out[lugar - 1] = '0';
     return largura - lugar;
@@ -268,7 +284,7 @@ QV_AJUSTE_INLINE std::size_t alfa(char* out, std::string_view text, std::size_t 
     const char* const p = text.data();
     const std::size_t n = text.size();
     if (n != 0 && isTrimmable(p[0])) return alfaPorCaractere(out, text, largura);
-    if (n <= largura && n <= 8) return alfaCabe(out, p, n, largura);
+    if (n <= largura && n <= 8) return alfaCabe<true>(out, p, n, largura);
     if (n <= 8 || !soAlfaAscii(p, n)) return alfaPorCaractere(out, text, largura);
     if (n >= largura) {
         copia(out, p, largura);
@@ -286,7 +302,7 @@ QV_AJUSTE_INLINE std::size_t alfa(char* out, std::string_view text, std::size_t 
 QV_AJUSTE_INLINE std::size_t num(char* out, std::string_view text, std::size_t largura) {
     const char* const p = text.data();
     const std::size_t n = text.size();
-    if (n <= 4 && n <= largura) return numCabe(out, p, n, largura);
+    if (n <= 4 && n <= largura) return numCabe<true>(out, p, n, largura);
     if (n <= 8) {
         // In one word: what is not a digit is closed up in the register ("600,00", "17,00"), then
         // the digits and the zeros before them go to the field in one or two stores.

@@ -116,14 +116,14 @@ std::size_t filtraCortando(char* out, std::string_view text, std::size_t largura
 
 std::size_t alfaPorCaractere(char* out, std::string_view text, std::size_t largura) {
     text = trimLeft(text);
-    if (text.size() <= largura) return alfaCabe(out, text.data(), text.size(), largura);
+    if (text.size() <= largura) return alfaCabe<false>(out, text.data(), text.size(), largura);
     const std::size_t k = filtraCortando(out, text, largura, conjuntoAlfa);
     if (k < largura) preenche(out + k, ' ', largura - k);
     return contados(k);
 }
 
 std::size_t numPorCaractere(char* out, std::string_view text, std::size_t largura) {
-    if (text.size() <= largura) return numCabe(out, text.data(), text.size(), largura);
+    if (text.size() <= largura) return numCabe<false>(out, text.data(), text.size(), largura);
     const std::size_t k = filtraCortando(out, text, largura, conjuntoNum);
     if (k < largura) {
         // Fewer digits than places: they move to the right end, zeros in front.
