@@ -158,6 +158,14 @@ class Registro {
 
     // The formatted field of parameter n (from 1).
     std::string_view operator[](int n) const { return area_.campos[posicao(n)]; }
+    // The same for an n known to be one of the record's (1 to numerados()).
+    std::string_view campoNumerado(int n) const {
+        return area_.campos[area_.posicao[static_cast<std::size_t>(n)]];
+    }
+    // How many fields the checks can name.
+    std::size_t numerados() const { return area_.numerados; }
+    // A check names a field the record does not have.
+    [[noreturn]] static void semParametro();
     // The field of parameter n as the host gave it (kept for the fields that ask for it).
     std::string_view recebido(int n) const;
     // The formatted field at position i of the line (fillers included).
@@ -227,7 +235,7 @@ class Registro {
         if (parametro < 1 || static_cast<std::size_t>(parametro) > area_.numerados) semParametro();
         return area_.posicao[static_cast<std::size_t>(parametro)];
     }
-    [[noreturn]] static void semParametro();
+
     // Adds the message to ListaErros: the number padded to five characters, the description and
     // the texts that follow it; parametro is the field it names (0: none).
     void mensagem(int numero, TextoFixo descricao, std::initializer_list<std::string_view> resto,
@@ -257,11 +265,15 @@ template <class F> inline constexpr std::size_t numCampos = static_cast<std::siz
 // enum F of the record), so that a field the record does not have is a compile error.
 template <class F> class RegistroDe {
   public:
+    // The record's declaration names as many fields as F: checked once here, so that reading a
+    // field by its name needs no check of its own.
     explicit RegistroDe(Registro& r)
-        : r_(r) {}
+        : r_(r) {
+        if (r.numerados() != numCampos<F>) Registro::semParametro();
+    }
 
     Sessao& sessao() { return r_.sessao(); }
-    std::string_view operator[](F f) const { return r_[n(f)]; }
+    std::string_view operator[](F f) const { return r_.campoNumerado(n(f)); }
     std::string_view recebido(F f) const { return r_.recebido(n(f)); }
 
     void erro(int numero, TextoFixo descricao) { r_.erro(numero, descricao); }
