@@ -3,6 +3,7 @@
 // converts them to what the system uses.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ inline bool appendToFile(std::string_view name, std::string_view bytes, bool* in
 inline bool syncFile(std::string_view name) {
     return syncFile(NomeSistema(name));
 }
+
+// A number that tells the calling thread from every other thread alive; never 0.
+std::uintptr_t idThread() noexcept;
 
 // Shows the text (Windows-1252) in the modal message box of the library, and returns once the
 // user has confirmed it. The default box writes the text as one UTF-8 line on standard error.

@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace qv::platform {
@@ -129,6 +131,14 @@ bool syncFile(const NomeSistema& name) {
     if (::fsync(dir) != 0 && errno != EINVAL) ok = false;
     ::close(dir);
     return ok;
+}
+
+std::uintptr_t idThread() noexcept {
+    const pthread_t self = ::pthread_self();
+    if constexpr (std::is_pointer_v<pthread_t>)
+        return reinterpret_cast<std::uintptr_t>(self);
+    else
+        return static_cast<std::uintptr_t>(self);
 }
 
 void aviso(std::string_view text) {

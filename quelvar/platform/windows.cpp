@@ -151,6 +151,10 @@ bool syncFile(const NomeSistema& name) {
     return h.close() && ok;
 }
 
+std::uintptr_t idThread() noexcept {
+    return ::GetCurrentThreadId();
+}
+
 void aviso(std::string_view text) {
     auto& box = avisoBox();
     if (box) {

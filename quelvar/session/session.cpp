@@ -6,11 +6,6 @@
 
 namespace qv {
 
-Sessao& sessaoGlobal() {
-    static Sessao sessao;
-    return sessao;
-}
-
 void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::string_view log) {
     if (s.SessaoIniciada) return;
     s.SessaoIniciada = true;

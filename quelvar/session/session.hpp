@@ -144,7 +144,10 @@ struct Sessao {
 };
 
 // The session that the exports use.
-Sessao& sessaoGlobal();
+inline Sessao& sessaoGlobal() {
+    static Sessao sessao;
+    return sessao;
+}
 
 // Opens the session: stores the three names, removes old output files, resets the statistics.
 // Ignored while a session is open.
