@@ -136,8 +136,6 @@ struct Sessao {
     std::array<Estatistica, numEstatisticas> Estatisticas{};
     AreaTrabalho area;         // the record frame's working fields
     std::string bufferEscrita; // the writers' block of lines, before it is appended to a file
-    // An accepted record's line with its line end, as it is appended to the SEF file.
-    std::array<char, maxLinha + 2> linhaEscrita{};
 
     Estatistica& entrada(Indice i) { return Estatisticas[static_cast<std::size_t>(i)]; }
     const Estatistica& entrada(Indice i) const { return Estatisticas[static_cast<std::size_t>(i)]; }

@@ -6,7 +6,6 @@
 #include "platform/platform.hpp"
 #include "session/session.hpp"
 
-#include <algorithm>
 #include <ostream>
 
 namespace qv {
@@ -85,22 +84,6 @@ bool append(const NomeArquivo& file, std::string_view bytes) {
     return acrescentaArquivo(file, bytes);
 }
 
-// Appends the line and its line end to the SEF file in one write, composed in the session's line
-// area (a longer line, which only a direct caller can give, in the block buffer instead).
-bool appendLinha(Sessao& s, std::string_view linha) {
-    if (linha.size() <= maxLinha) [[likely]] {
-        char* const p = s.linhaEscrita.data();
-        std::copy_n(linha.data(), linha.size(), p);
-        p[linha.size()] = '\r';
-        p[linha.size() + 1] = '\n';
-        return append(s.ArquivoSEF, std::string_view(p, linha.size() + 2));
-    }
-    std::string& buffer = s.bufferEscrita;
-    buffer.assign(linha);
-    buffer.append(fimLinha);
-    return append(s.ArquivoSEF, buffer);
-}
-
 void appendSection(std::string& block, std::string_view title, const ListaLinhas& lines) {
     block.append(fimLinha);
     block.append(title);
@@ -136,6 +119,23 @@ void emptyLists(Sessao& s) {
 std::string& scratch(Sessao& s) {
     s.bufferEscrita.clear();
     return s.bufferEscrita;
+}
+
+// Appends the line and its line end to the SEF file in one write. A record composes its line in
+// the session's work area, whose bytes after the line are free once it is composed: the line end
+// is put there, in place. Any other line (record 90's pair, a direct caller's) is copied into the
+// block buffer with its line end.
+bool appendLinha(Sessao& s, std::string_view linha) {
+    char* const area = s.area.linha.data();
+    if (linha.data() == area && linha.size() + fimLinha.size() <= s.area.linha.size()) [[likely]] {
+        area[linha.size()] = '\r';
+        area[linha.size() + 1] = '\n';
+        return append(s.ArquivoSEF, std::string_view(area, linha.size() + fimLinha.size()));
+    }
+    std::string& buffer = scratch(s);
+    buffer.append(linha);
+    buffer.append(fimLinha);
+    return append(s.ArquivoSEF, buffer);
 }
 
 } // namespace

@@ -184,18 +184,28 @@ TEST(Writers, OneFileForLinesAndBlocksInterleavesThemInCallOrder) {
                   traceOf({"REGISTRO 50"}) + sectionOf(tituloErros, {erroCep}) + "50SECOND\r\n");
 }
 
-// A line of any length, up to the longest a record composes and past it, lands whole with its
-// line end.
+// A line of any length lands whole with its line end, composed in the session's work area (as a
+// record composes it; up to the area's last byte) or given from elsewhere (record 90's pair).
 TEST(Writers, LinesOfEveryLengthLandWholeWithTheirLineEnd) {
-    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, qv::maxLinha - 1, qv::maxLinha,
-                                qv::maxLinha + 1, 3 * qv::maxLinha}) {
-        SCOPED_TRACE(n);
-        Session f;
-        std::string line(n, 'x');
-        if (n > 0) line.front() = '5', line.back() = 'z';
-        qv::GravaRegistro(f.s, line);
-        qv::GravaRegistro(f.s, "10NEXT");
-        EXPECT_EQ(f.sef(), line + "\r\n10NEXT\r\n");
+    const std::size_t area = qv::maxLinha;
+    for (const bool inArea : {true, false}) {
+        for (const std::size_t n :
+             {std::size_t{0}, std::size_t{1}, area - 2, area - 1, area, area + 1, 3 * area}) {
+            if (inArea && n > area) continue;
+            SCOPED_TRACE(std::string(inArea ? "in the work area, " : "elsewhere, ") + std::to_string(n));
+            Session f;
+            std::string line(n, 'x');
+            if (n > 0) line.front() = '5', line.back() = 'z';
+            std::string_view given = line;
+            if (inArea) {
+                f.s.area.linha.fill('#');
+                std::copy(line.begin(), line.end(), f.s.area.linha.begin());
+                given = std::string_view(f.s.area.linha.data(), n);
+            }
+            qv::GravaRegistro(f.s, given);
+            qv::GravaRegistro(f.s, "10NEXT");
+            EXPECT_EQ(f.sef(), line + "\r\n10NEXT\r\n");
+        }
     }
 }
 
