@@ -227,11 +227,11 @@ TEST(WriterNames, TwoSessionsKeepTheirOwnFiles) {
     fill(b, {"REGISTRO 50"}, {erroCep}, {});
     qv::GravaErros(b);
     qv::GravaRegistro(a, "11A2");
-    EXPECT_EQ(readFile(dir.path() / "sa\xC3\xAD"
-                                    "da A.txt"),
+    EXPECT_EQ(readFile(dir.path() / utf8Path("sa\xC3\xAD"
+                                             "da A.txt")),
               "10A1\r\n11A2\r\n");
-    EXPECT_EQ(readFile(dir.path() / "sa\xC3\xAD"
-                                    "da B.txt"),
+    EXPECT_EQ(readFile(dir.path() / utf8Path("sa\xC3\xAD"
+                                             "da B.txt")),
               "10B1\r\n");
     EXPECT_FALSE(fs::exists(dir.path() / "erro A.txt"));
     EXPECT_EQ(readFile(dir.path() / "erro B.txt"),
@@ -266,10 +266,10 @@ TEST(WriterNames, ANameChangedBetweenLinesTakesEffectAtTheNext) {
                            : dir.file(c.second);
         qv::GravaRegistro(s, "11SECOND");
         if (std::string_view(c.firstFile) == std::string_view(c.secondFile)) {
-            EXPECT_EQ(readFile(dir.path() / c.firstFile), "10FIRST\r\n11SECOND\r\n");
+            EXPECT_EQ(readFile(dir.path() / utf8Path(c.firstFile)), "10FIRST\r\n11SECOND\r\n");
         } else {
-            EXPECT_EQ(readFile(dir.path() / c.firstFile), "10FIRST\r\n");
-            EXPECT_EQ(readFile(dir.path() / c.secondFile), "11SECOND\r\n");
+            EXPECT_EQ(readFile(dir.path() / utf8Path(c.firstFile)), "10FIRST\r\n");
+            EXPECT_EQ(readFile(dir.path() / utf8Path(c.secondFile)), "11SECOND\r\n");
         }
     }
 }
