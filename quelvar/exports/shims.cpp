@@ -22,13 +22,14 @@ TrancaSessao trancaSessao;
 
 // Runs a record export; a failure inside the frame rejects the record and leaves the session's
 // lists empty for the next one.
-int32_t record(const qv::Layout& layout, std::span<const std::string_view> fields) noexcept {
+int32_t record(int32_t (*executa)(qv::Sessao&, std::span<const std::string_view>),
+               std::span<const std::string_view> fields) noexcept {
     return guarded<int32_t>(-1, [&]() -> int32_t {
         const GuardaSessao lock(trancaSessao);
         if (lock.refused()) return -1;
         qv::Sessao& s = qv::sessaoGlobal();
         try {
-            return qv::executaRegistro(s, layout, fields);
+            return executa(s, fields);
         } catch (...) {
             guardedVoid([&] { qv::descartaRegistro(s); });
             return -1;
@@ -53,7 +54,7 @@ extern "C" {
 #define QV_EXPORT_RECORD(name, n)                                                                            \
     QV_API int32_t QV_CALL name(QV_PARAMS_##n) {                                                             \
         const std::array<std::string_view, n> fields{QV_SHORTS_##n};                                         \
-        return record(qv::name, fields);                                                                     \
+        return record(&qv::executa<qv::name>, fields);                                                       \
     }
 
 #include "exports/exports.def"

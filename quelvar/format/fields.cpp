@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -105,11 +106,6 @@ void formato2(std::string& text, std::size_t width, std::size_t capacity, Tipo k
     text = std::move(filtered);
 }
 
-void appendLabel(std::string& out, std::string_view label, std::size_t labelWidth) {
-    out.append(label);
-    if (label.size() < labelWidth) out.append(labelWidth - label.size(), ' ');
-}
-
 void formatoLog(Sessao& s, std::string& field, std::size_t width, std::string_view label,
                 std::size_t labelWidth, Tipo kind) {
     if (width == 0) {
@@ -119,7 +115,7 @@ void formatoLog(Sessao& s, std::string& field, std::size_t width, std::string_vi
     const std::string before = field;
     const std::size_t passados = ajustaCampo(field, before, width, kind);
     if (passados > width) observacaoCorte(s, label, labelWidth, width, passados);
-    linhaTraco(s.ListaCampos.nova(), label, labelWidth, before, field);
+    linhaTraco(s.ListaCampos, label, labelWidth, before, field);
 }
 
 } // namespace
@@ -174,35 +170,37 @@ std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t w
     return passados;
 }
 
-void linhaTraco(std::string& out, std::string_view label, std::size_t labelWidth, std::string_view before,
+void linhaTraco(ListaLinhas& lista, std::string_view label, std::size_t labelWidth, std::string_view before,
                 std::string_view after) {
-    // Sized once, then written in place (the lines of the trace keep their storage).
+    // Sized once, then written in place.
     const std::size_t pad = label.size() < labelWidth ? labelWidth - label.size() : 0;
-    const std::size_t base = out.size();
-    out.resize(base + 1 + label.size() + pad + 1 + before.size() + 4 + after.size());
-    char* p = out.data() + base;
-    auto poe = [&p](std::string_view t) {
-        if (!t.empty()) std::memcpy(p, t.data(), t.size());
-        p += t.size();
-    };
+    char* p = lista.acrescenta(1 + label.size() + pad + 1 + before.size() + 4 + after.size());
     *p++ = '\t';
-    poe(label);
+    p = poe(p, label);
     preenche(p, ' ', pad);
     p += pad;
     *p++ = '\t';
-    poe(before);
-    poe(" -> ");
-    poe(after);
+    p = poe(poe(poe(p, before), " -> "), after);
 }
 
 void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, std::size_t width,
                      std::size_t passados) {
-    std::string& obs = s.ListaObservacoes.nova();
-    appendLabel(obs, label, labelWidth);
-    obs.append("\tQuantidade de caracteres maior que o permitido - Permitido: ");
-    appendDecimal(obs, static_cast<std::int64_t>(width));
-    obs.append("; Passados: ");
-    appendDecimal(obs, static_cast<std::int64_t>(passados));
+    auto decimal = [](char* buffer, std::size_t n) {
+        return std::string_view(buffer,
+                                static_cast<std::size_t>(std::to_chars(buffer, buffer + 24, n).ptr - buffer));
+    };
+    char permitidoTexto[24];
+    char passadosTexto[24];
+    const std::string_view permitido = decimal(permitidoTexto, width);
+    const std::string_view lidos = decimal(passadosTexto, passados);
+    constexpr std::string_view antes = "\tQuantidade de caracteres maior que o permitido - Permitido: ";
+    constexpr std::string_view entre = "; Passados: ";
+    const std::size_t pad = label.size() < labelWidth ? labelWidth - label.size() : 0;
+    char* p = s.ListaObservacoes.acrescenta(label.size() + pad + antes.size() + permitido.size() +
+                                            entre.size() + lidos.size());
+    p = poe(p, label);
+    preenche(p, ' ', pad);
+    p = poe(poe(poe(poe(p + pad, antes), permitido), entre), lidos);
 }
 
 void RemoveInvalid(std::string& out, std::string_view allowed, std::string_view text) {

@@ -12,6 +12,7 @@
 namespace qv {
 
 struct Sessao;
+class ListaLinhas;
 
 // The characters an alphanumeric field admits: capitals, the Portuguese accented letters in both
 // cases, the blank and the digits. Lower-case a to z pass as their capitals (RemoveInvalid).
@@ -44,9 +45,9 @@ enum class Tipo : std::uint8_t { alfa, num, data, constante };
 std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Tipo kind);
 std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t width, Tipo kind);
 
-// The trace line of a field: a tab, the label padded with blanks to labelWidth, a tab, the text
-// before formatting, " -> " and the formatted text.
-void linhaTraco(std::string& out, std::string_view label, std::size_t labelWidth, std::string_view before,
+// Adds the trace line of a field to the list: a tab, the label padded with blanks to labelWidth, a
+// tab, the text before formatting, " -> " and the formatted text.
+void linhaTraco(ListaLinhas& lista, std::string_view label, std::size_t labelWidth, std::string_view before,
                 std::string_view after);
 
 // Adds the observation of a cut field to ListaObservacoes.

@@ -1,6 +1,7 @@
 // Records 60 (subtypes M, A and D) and 61: the cash-register days, their partial totalisers and
 // the products they sold, and the day's documents issued other than through a cash register.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 namespace qv {
 
@@ -139,5 +140,10 @@ constexpr Layout Registro60D{
 };
 constexpr Layout Registro61{
     .entrada = Indice::r61, .larguraRotulo = 55, .campos = campos61, .verificacoes = comNomes<verifica61>};
+
+QV_COMPILA_REGISTRO(Registro60M);
+QV_COMPILA_REGISTRO(Registro60A);
+QV_COMPILA_REGISTRO(Registro60D);
+QV_COMPILA_REGISTRO(Registro61);
 
 } // namespace qv

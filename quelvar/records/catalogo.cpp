@@ -3,13 +3,14 @@
 #include "records/registros.hpp"
 
 #include <array>
+#include <stdexcept>
 
 namespace qv {
 
 namespace {
 
 const RegistroDeclarado catalogo[] = {
-#define QV_EXPORT_RECORD(name, n) RegistroDeclarado{#name, &name, n},
+#define QV_EXPORT_RECORD(name, n) RegistroDeclarado{#name, &name, n, &executa<name>},
 #include "exports/exports.def"
 };
 
@@ -37,6 +38,12 @@ const RegistroDeclarado* registroDaLinha(std::string_view linha) {
         if (resto.starts_with(l.subtipo) && resto.substr(l.subtipo.size()).starts_with(l.detalhe)) return &r;
     }
     return nullptr;
+}
+
+std::int32_t executaRegistro(Sessao& s, const Layout& layout, std::span<const std::string_view> parametros) {
+    for (const RegistroDeclarado& r : catalogo)
+        if (r.layout == &layout) return r.executa(s, parametros);
+    throw std::invalid_argument("a record declaration that is not in the catalogue");
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 // Records 55 and 56: the tax collection guides paid as tax substitute, and the items of vehicle
 // sales.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 namespace qv {
 
@@ -81,5 +82,8 @@ constexpr Layout Registro55{
     .entrada = Indice::r55, .larguraRotulo = 31, .campos = campos55, .verificacoes = comNomes<verifica55>};
 constexpr Layout Registro56{
     .entrada = Indice::r56, .larguraRotulo = 24, .campos = campos56, .verificacoes = comNomes<verifica56>};
+
+QV_COMPILA_REGISTRO(Registro55);
+QV_COMPILA_REGISTRO(Registro56);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 // Records 10, 11 and 90: the informant and its period, the informant's address, and the totals
 // that close the file.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 #include <vector>
 
@@ -198,5 +199,9 @@ constexpr Layout Registro90{
     .compoe = compoe90,
     .parametrosDaSessao = informante,
 };
+
+QV_COMPILA_REGISTRO(Registro10);
+QV_COMPILA_REGISTRO(Registro11);
+QV_COMPILA_REGISTRO(Registro90);
 
 } // namespace qv

@@ -1,5 +1,6 @@
 // Records 74 and 75: the items of an inventory, and the product and service codes of the file.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 namespace qv {
 
@@ -119,5 +120,8 @@ constexpr Layout Registro74{
     .entrada = Indice::r74, .larguraRotulo = 35, .campos = campos74, .verificacoes = comNomes<verifica74>};
 constexpr Layout Registro75{
     .entrada = Indice::r75, .larguraRotulo = 36, .campos = campos75, .verificacoes = comNomes<verifica75>};
+
+QV_COMPILA_REGISTRO(Registro74);
+QV_COMPILA_REGISTRO(Registro75);
 
 } // namespace qv

@@ -1,5 +1,6 @@
 // Records 50, 51, 53 and 54: invoices, their IPI, their tax substitution and their items.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 namespace qv {
 
@@ -181,5 +182,10 @@ constexpr Layout Registro53{
     .entrada = Indice::r53, .larguraRotulo = 33, .campos = campos53, .verificacoes = comNomes<verifica53>};
 constexpr Layout Registro54{
     .entrada = Indice::r54, .larguraRotulo = 47, .campos = campos54, .verificacoes = comNomes<verifica54>};
+
+QV_COMPILA_REGISTRO(Registro50);
+QV_COMPILA_REGISTRO(Registro51);
+QV_COMPILA_REGISTRO(Registro53);
+QV_COMPILA_REGISTRO(Registro54);
 
 } // namespace qv

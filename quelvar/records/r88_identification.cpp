@@ -3,6 +3,7 @@
 // box A general information (15), box B by municipality (20), box C acquisitions (25) and box D
 // accumulated credit (30, details 00 and 10). Every line carries the running record 88 sequence.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 namespace qv {
 
@@ -216,5 +217,16 @@ constexpr Layout Registro88_S20_D00 = registro88("20", "00", 21, campos88_20_00,
 constexpr Layout Registro88_S25_D00 = registro88("25", "00", 18, campos88_25_00, comNomes<verifica88_25_00>);
 constexpr Layout Registro88_S30_D00 = registro88("30", "00", 33, campos88_30_00, comNomes<verifica88_30_00>);
 constexpr Layout Registro88_S30_D10 = registro88("30", "10", 19, campos88_30_10, comNomes<verifica88_30_10>);
+
+QV_COMPILA_REGISTRO(Registro88_S10_D00);
+QV_COMPILA_REGISTRO(Registro88_S10_D10);
+QV_COMPILA_REGISTRO(Registro88_S10_D20);
+QV_COMPILA_REGISTRO(Registro88_S10_D30);
+QV_COMPILA_REGISTRO(Registro88_S10_D40);
+QV_COMPILA_REGISTRO(Registro88_S15_D00);
+QV_COMPILA_REGISTRO(Registro88_S20_D00);
+QV_COMPILA_REGISTRO(Registro88_S25_D00);
+QV_COMPILA_REGISTRO(Registro88_S30_D00);
+QV_COMPILA_REGISTRO(Registro88_S30_D10);
 
 } // namespace qv

@@ -3,6 +3,7 @@
 // fields are numeric and written as the host passes them: no amount is computed or compared here,
 // and the only code checked is the incentive band of detail 12.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 namespace qv {
 
@@ -101,5 +102,12 @@ constexpr Layout Registro88_S35_D11 = registro88("35", "11", 51, campos88_35_11,
 constexpr Layout Registro88_S35_D12 = registro88("35", "12", 41, campos88_35_12, comNomes<verifica88_35_12>);
 constexpr Layout Registro88_S35_D20 = registro88("35", "20", 40, campos88_35_20, apenasPresenca);
 constexpr Layout Registro88_S35_D30 = registro88("35", "30", 33, campos88_35_30, apenasPresenca);
+
+QV_COMPILA_REGISTRO(Registro88_S35_D00);
+QV_COMPILA_REGISTRO(Registro88_S35_D10);
+QV_COMPILA_REGISTRO(Registro88_S35_D11);
+QV_COMPILA_REGISTRO(Registro88_S35_D12);
+QV_COMPILA_REGISTRO(Registro88_S35_D20);
+QV_COMPILA_REGISTRO(Registro88_S35_D30);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 // Record 88, subtypes 80 to 89: the ICMS assessment ledger of the period (entries, exits, their
 // totals and the assessment of debits, credits, balances and obligations) and the observations.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 namespace qv {
 
@@ -235,5 +236,19 @@ constexpr Layout Registro88_S85_D10 = registro88("85", "10", 46, campos88_85_10,
 constexpr Layout Registro88_S85_D20 = registro88("85", "20", 45, campos88_85_20, apenasPresenca);
 constexpr Layout Registro88_S85_D30 = registro88("85", "30", 44, campos88_85_30, apenasPresenca);
 constexpr Layout Registro88_S89_D00 = registro88("89", "00", 33, campos88_89_00, comNomes<verifica88_89_00>);
+
+QV_COMPILA_REGISTRO(Registro88_S80_D00);
+QV_COMPILA_REGISTRO(Registro88_S80_D01);
+QV_COMPILA_REGISTRO(Registro88_S80_D02);
+QV_COMPILA_REGISTRO(Registro88_S80_D10);
+QV_COMPILA_REGISTRO(Registro88_S82_D00);
+QV_COMPILA_REGISTRO(Registro88_S82_D01);
+QV_COMPILA_REGISTRO(Registro88_S82_D02);
+QV_COMPILA_REGISTRO(Registro88_S82_D10);
+QV_COMPILA_REGISTRO(Registro88_S85_D00);
+QV_COMPILA_REGISTRO(Registro88_S85_D10);
+QV_COMPILA_REGISTRO(Registro88_S85_D20);
+QV_COMPILA_REGISTRO(Registro88_S85_D30);
+QV_COMPILA_REGISTRO(Registro88_S89_D00);
 
 } // namespace qv

@@ -4,6 +4,7 @@
 // Three gates recur: a date left empty ("00000000") is not checked, a possession code of zero is
 // not checked, and a CFOP left empty ("0000") is not checked.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 namespace qv {
 
@@ -155,5 +156,12 @@ constexpr Layout Registro88_S61_D00 = registro88("61", "00", 27, campos88_61_00,
 constexpr Layout Registro88_S74_D00 = registro88("74", "00", 35, campos88_74_00, comNomes<verifica88_74_00>);
 constexpr Layout Registro88_S77_D00 = registro88("77", "00", 27, campos88_77_00, comNomes<verifica88_77_00>);
 constexpr Layout Registro88_S78_D00 = registro88("78", "00", 33, campos88_78_00, comNomes<verifica88_78_00>);
+
+QV_COMPILA_REGISTRO(Registro88_S60_D00);
+QV_COMPILA_REGISTRO(Registro88_S60_D10);
+QV_COMPILA_REGISTRO(Registro88_S61_D00);
+QV_COMPILA_REGISTRO(Registro88_S74_D00);
+QV_COMPILA_REGISTRO(Registro88_S77_D00);
+QV_COMPILA_REGISTRO(Registro88_S78_D00);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 // Records 70, 71, 76 and 77: transport documents, the invoices a transport document carries,
 // communication and telecommunication invoices, and their service items.
 #include "records/registros.hpp"
+#include "session/executa.hpp"
 
 namespace qv {
 
@@ -211,5 +212,10 @@ constexpr Layout Registro76{
     .entrada = Indice::r76, .larguraRotulo = 76, .campos = campos76, .verificacoes = comNomes<verifica76>};
 constexpr Layout Registro77{
     .entrada = Indice::r77, .larguraRotulo = 36, .campos = campos77, .verificacoes = comNomes<verifica77>};
+
+QV_COMPILA_REGISTRO(Registro70);
+QV_COMPILA_REGISTRO(Registro71);
+QV_COMPILA_REGISTRO(Registro76);
+QV_COMPILA_REGISTRO(Registro77);
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "format/fields.hpp"
 #include "validate/validate.hpp"
 
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
 
@@ -19,22 +20,32 @@ std::string_view Registro::recebido(int n) const {
     return area_.antes[i];
 }
 
-std::string& Registro::novaMensagem(int numero, TextoFixo descricao) {
-    std::string& m = sessao_.ListaErros.nova();
-    if (area_.camposDasMensagens) area_.camposDasMensagens->push_back(-1);
-    m.append(std::to_string(numero));
-    if (m.size() < 5) m.append(5 - m.size(), ' ');
-    m.append(descricao);
-    return m;
+void Registro::mensagem(int numero, TextoFixo descricao, std::initializer_list<std::string_view> resto,
+                        int parametro) {
+    if (area_.camposDasMensagens)
+        area_.camposDasMensagens->push_back(parametro > 0 ? static_cast<int>(posicao(parametro)) : -1);
+    // The number ("-5") padded with blanks to five characters.
+    char numeroTexto[16];
+    std::size_t n =
+        static_cast<std::size_t>(std::to_chars(numeroTexto, numeroTexto + 11, numero).ptr - numeroTexto);
+    while (n < 5)
+        numeroTexto[n++] = ' ';
+    std::size_t total = n + std::string_view(descricao).size();
+    for (const std::string_view r : resto)
+        total += r.size();
+    char* p = sessao_.ListaErros.acrescenta(total);
+    std::memcpy(p, numeroTexto, n);
+    p = poe(p + n, descricao);
+    for (const std::string_view r : resto)
+        p = poe(p, r);
 }
 
 void Registro::erro(int numero, TextoFixo descricao) {
-    novaMensagem(numero, descricao);
+    mensagem(numero, descricao, {});
 }
 
 void Registro::erro(int numero, TextoFixo descricao, int parametro) {
-    novaMensagem(numero, descricao).append((*this)[parametro]);
-    if (area_.camposDasMensagens) area_.camposDasMensagens->back() = static_cast<int>(posicao(parametro));
+    mensagem(numero, descricao, {(*this)[parametro]}, parametro);
 }
 
 bool Registro::identificadorInvalido(int parametro) const {
@@ -57,21 +68,20 @@ void Registro::contagem(int numero, TextoFixo descricao, std::string_view rotulo
     for (std::size_t i = 0; i < digitos; ++i)
         limite *= 10;
     if (n < limite) return;
-    std::string& m = novaMensagem(numero, descricao);
-    m.append(rotulo);
-    m.append(std::to_string(n));
+    char digitosN[24];
+    const auto fim = std::to_chars(digitosN, digitosN + sizeof digitosN, n).ptr;
+    mensagem(numero, descricao,
+             {rotulo, std::string_view(digitosN, static_cast<std::size_t>(fim - digitosN))});
 }
 
 void Registro::periodo(int parametro, int numero, TextoFixo descricao) {
     usaNumero(numero);
     const double v = valorData(parametro);
     if (v >= sessao_.DataInicial && v <= sessao_.DataFinal) return;
-    std::string& m = novaMensagem(numero, descricao);
-    m.append("A Data está fora do período indicado no Registro10 :: Data: "_cp);
-    m.append((*this)[parametro]);
-    m.append(" Período: "_cp);
-    m.append(sessao_.TextoPeriodo);
-    if (area_.camposDasMensagens) area_.camposDasMensagens->back() = static_cast<int>(posicao(parametro));
+    mensagem(numero, descricao,
+             {"A Data está fora do período indicado no Registro10 :: Data: "_cp, (*this)[parametro],
+              " Período: "_cp, sessao_.TextoPeriodo},
+             parametro);
 }
 
 void Registro::presenca10(int numero) {
@@ -129,44 +139,13 @@ void descartaRegistro(Sessao& s) {
 }
 
 void cabecalhoRegistro(std::string& h, const Layout& l) {
-    if (!l.cabecalho.empty()) {
-        h.assign(l.cabecalho);
-    } else if (l.sequenciado()) {
-        h.assign("REGISTRO ");
-        h.append(l.tipo());
-        h.append(" SUBTIPO: ");
-        h.append(l.subtipo);
-        h.append(" DETALHE: ");
-        h.append(l.detalhe);
-    } else {
-        h.assign("REGISTRO ");
-        h.append(l.tipo());
-    }
+    h.clear();
+    escreveCabecalho(h, l);
 }
 
 namespace {
 
 constexpr std::size_t digitosSequencia = 9; // record 88's sequence number
-
-void cabecalho(Sessao& s, const Layout& l) {
-    cabecalhoRegistro(s.ListaCampos.nova(), l);
-}
-
-std::size_t larguraRotulo(const Layout& l, const Campo& c) {
-    return c.larguraRotulo ? c.larguraRotulo : l.larguraRotulo;
-}
-
-// The trace of the record in ListaCampos: its header line, then one line per formatted field.
-void traca(Sessao& s, const Layout& l, const AreaTrabalho& area) {
-    cabecalho(s, l);
-    for (std::size_t i = 0; i < l.campos.size(); ++i) {
-        const Campo& c = l.campos[i];
-        if (c.tipo == Tipo::constante || c.largura == 0) continue;
-        const std::string_view depois =
-            c.tipo == Tipo::data ? std::string_view(area.tracados[i].data(), 8) : area.campos[i];
-        linhaTraco(s.ListaCampos.nova(), c.rotulo, larguraRotulo(l, c), area.antes[i], depois);
-    }
-}
 
 // The nine digits of record 88's sequence number: the written count as it will be once this line
 // is counted.
@@ -177,75 +156,20 @@ void poeSequencia(char* lugar, std::int64_t n) {
     }
 }
 
-[[noreturn]] void poucosCampos() {
-    throw std::invalid_argument("a record export was given too few fields");
-}
-
 } // namespace
 
-std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::string_view> parametros) {
-    if (!VerificaInicio(s)) return -1;
-    if (l.campos.size() > maxCampos)
-        throw std::invalid_argument("a record declares more fields than the frame holds");
-    if (l.parametrosDaSessao) {
-        if (!parametros.empty()) throw std::invalid_argument("a record export was given too many fields");
-        parametros = l.parametrosDaSessao(s);
-    }
+namespace quadro {
 
+void quantidadeErrada(std::size_t recebidos, std::size_t esperados) {
+    throw std::invalid_argument(recebidos < esperados ? "a record export was given too few fields"
+                                                      : "a record export was given too many fields");
+}
+
+std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento, void (*traca)(Sessao&)) {
     AreaTrabalho& area = s.area;
-    Registro r(s, l);
-
-    // The line is composed in place: the type, record 88's place for its sequence number with its
-    // subtype and detail, then every field fitted straight into its place.
+    area.comprimento = comprimento;
     char* const linha = area.linha.data();
-    std::size_t lugar = 0;
-    auto poe = [&](std::string_view texto) {
-        std::memcpy(linha + lugar, texto.data(), texto.size());
-        lugar += texto.size();
-    };
-    poe(l.tipo());
-    if (l.sequenciado()) {
-        lugar += 9;
-        poe(l.subtipo);
-        poe(l.detalhe);
-    }
-
-    std::size_t proximo = 0;   // parameters read so far
-    std::size_t numerados = 0; // fields numbered so far
-    for (std::size_t i = 0; i < l.campos.size(); ++i) {
-        const Campo& c = l.campos[i];
-        char* const onde = linha + lugar;
-        area.campos[i] = std::string_view(onde, c.largura);
-        lugar += c.largura;
-        if (c.tipo == Tipo::constante) {
-            std::memcpy(onde, c.rotulo.data(), c.rotulo.size());
-            continue;
-        }
-        std::string_view antes;
-        if (c.origem == Origem::parametro) {
-            if (proximo == parametros.size()) poucosCampos();
-            antes = parametros[proximo++];
-            if (antes.size() > maxShortText) antes = antes.substr(0, maxShortText);
-            area.posicao[++numerados] = static_cast<std::uint8_t>(i);
-        } else if (c.origem == Origem::repete && i > 0) {
-            antes = area.campos[i - 1];
-        }
-        area.antes[i] = antes;
-        if (c.largura == 0) continue;
-        // A date is fitted as eight digits in the host's order, kept for the trace, then
-        // rearranged to AAAAMMDD.
-        const std::size_t passados = ajustaCampo(onde, antes, c.largura, c.tipo);
-        if (passados > c.largura) observacaoCorte(s, c.rotulo, larguraRotulo(l, c), c.largura, passados);
-        if (c.tipo == Tipo::data) {
-            std::memcpy(area.tracados[i].data(), onde, 8);
-            ddmmaaaaToSEFDate(onde, 8);
-        }
-    }
-
-    if (proximo != parametros.size())
-        throw std::invalid_argument("a record export was given too many fields");
-    area.numerados = numerados;
-    area.comprimento = lugar;
+    Registro r(s, l);
 
     Estatistica& e = s.entrada(l.entrada);
     if (l.verificaOrdem() && QuebraSequencia(s, static_cast<std::size_t>(l.entrada)))
@@ -261,20 +185,22 @@ std::int32_t executaRegistro(Sessao& s, const Layout& l, std::span<const std::st
 
     if (!s.ListaObservacoes.empty()) e.observacoes += 1;
     if (!s.ListaErros.empty()) {
-        traca(s, l, area);
+        traca(s);
         GravaErros(s);
         e.erros += 1;
         return -1;
     }
     if (l.aoAceitar) l.aoAceitar(r);
-    if (!s.ListaObservacoes.empty()) traca(s, l, area);
+    if (!s.ListaObservacoes.empty()) traca(s);
     if (l.compoe) {
         l.compoe(r);
     } else {
         if (l.sequenciado()) poeSequencia(linha + l.tipo().size(), std::int64_t{e.gravados} + 1);
-        r.gravaLinha(std::string_view(linha, lugar));
+        r.gravaLinha(std::string_view(linha, comprimento));
     }
     return r.linhaPerdida() ? -1 : 0;
 }
+
+} // namespace quadro
 
 } // namespace qv

@@ -223,7 +223,10 @@ class Registro {
         return area_.posicao[static_cast<std::size_t>(parametro)];
     }
     [[noreturn]] static void semParametro();
-    std::string& novaMensagem(int numero, TextoFixo descricao);
+    // Adds the message to ListaErros: the number padded to five characters, the description and
+    // the texts that follow it; parametro is the field it names (0: none).
+    void mensagem(int numero, TextoFixo descricao, std::initializer_list<std::string_view> resto,
+                  int parametro = 0);
     void usaNumero(int numero) {
         if (numero < ultimoNumero_) ultimoNumero_ = numero;
     }
@@ -298,12 +301,30 @@ template <auto verifica> void comNomes(Registro& r) {
     verifica(c);
 }
 
-// The record's header line of the trace: "REGISTRO 50", "REGISTRO 88 SUBTIPO: 89 DETALHE: 00".
+// Appends the record's header line of the trace: "REGISTRO 50", "REGISTRO 88 SUBTIPO: 89 DETALHE:
+// 00".
+template <class Texto> constexpr void escreveCabecalho(Texto& h, const Layout& l) {
+    if (!l.cabecalho.empty()) {
+        h.append(l.cabecalho);
+        return;
+    }
+    h.append("REGISTRO ");
+    h.append(l.tipo());
+    if (l.sequenciado()) {
+        h.append(" SUBTIPO: ");
+        h.append(l.subtipo);
+        h.append(" DETALHE: ");
+        h.append(l.detalhe);
+    }
+}
+// The record's header line of the trace, in h.
 void cabecalhoRegistro(std::string& h, const Layout& l);
 
-// Runs a record export: its declaration with the host's texts (as many as it has parameters).
-// Returns 0 when the line was written, -1 when the record was rejected or no session is open.
-std::int32_t executaRegistro(Sessao& s, const Layout& layout, std::span<const std::string_view> parametros);
+// Runs a record export: the frame compiled for its declaration (session/executa.hpp), with the
+// host's texts (as many as it has parameters). Returns 0 when the line was written, -1 when the
+// record was rejected or no session is open. Throws std::invalid_argument for a wrong number of
+// texts.
+template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::string_view> parametros);
 
 // Empties the three lists of the record being processed (after a failure inside the frame).
 void descartaRegistro(Sessao& s);

@@ -2,41 +2,148 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace qv {
 
-// An ordered list of text lines that keeps its storage when emptied, so that the lists of one
-// record after another are filled without allocating once they have grown to size.
+// Writes the text at p and answers the place after it. Most texts of a line are short: those are
+// copied with a few word moves instead of a call.
+inline char* poe(char* p, std::string_view t) {
+    const std::size_t n = t.size();
+    const char* s = t.data();
+    if (n > 16) {
+        std::memcpy(p, s, n);
+    } else if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(p, &a, 8);
+        std::memcpy(p + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(p, &a, 4);
+        std::memcpy(p + n - 4, &b, 4);
+    } else if (n > 0) {
+        const char a = s[0], b = s[n / 2], c = s[n - 1];
+        p[0] = a;
+        p[n / 2] = b;
+        p[n - 1] = c;
+    }
+    return p + n;
+}
+
+// An ordered list of text lines held as one text: every line followed by CR LF, as the error
+// report writes them. It keeps its storage when emptied, so the lists of one record after another
+// are filled without allocating once they have grown to size, and a writer takes the lines of a
+// record in one piece.
 class ListaLinhas {
   public:
-    // A new, empty line at the end of the list, to be filled by the caller.
-    std::string& nova() {
-        if (count_ == lines_.size()) lines_.emplace_back();
-        std::string& line = lines_[count_++];
-        line.clear();
-        return line;
+    static constexpr std::string_view fimLinha = "\r\n";
+
+    void add(std::string_view text) {
+        const auto d = reinterpret_cast<std::uintptr_t>(dados_.get());
+        const auto t = reinterpret_cast<std::uintptr_t>(text.data());
+        if (dados_ && t >= d && t < d + tamanho_) {
+            // A text of this very list: growing the list may move it, so it is found again after.
+            const std::size_t desde = t - d;
+            char* p = acrescenta(text.size());
+            std::memmove(p, dados_.get() + desde, text.size());
+            return;
+        }
+        poe(acrescenta(text.size()), text);
     }
-    void add(std::string_view text) { nova().assign(text); }
-    void clear() { count_ = 0; }
-    // Gives the storage back (the list of a closed session).
-    void destroy() {
-        count_ = 0;
-        lines_.clear();
-        lines_.shrink_to_fit();
+    // A new line of exactly n characters, for the caller to write at the place returned.
+    char* acrescenta(std::size_t n) {
+        const std::size_t inicio = tamanho_;
+        const std::size_t fim = inicio + n + fimLinha.size();
+        if (fim > capacidade_ || linhas_ == capacidadeLinhas_) [[unlikely]]
+            cresce(fim);
+        char* p = dados_.get() + inicio;
+        std::memcpy(p + n, fimLinha.data(), fimLinha.size());
+        tamanho_ = fim;
+        inicios_[linhas_++] = inicio;
+        return p;
     }
 
-    bool empty() const { return count_ == 0; }
-    std::size_t size() const { return count_; }
-    const std::string& operator[](std::size_t i) const { return lines_[i]; }
-    auto begin() const { return lines_.begin(); }
-    auto end() const { return lines_.begin() + static_cast<std::ptrdiff_t>(count_); }
+    void clear() {
+        tamanho_ = 0;
+        linhas_ = 0;
+    }
+    // Gives the storage back (the list of a closed session).
+    void destroy() { *this = ListaLinhas(); }
+
+    bool empty() const { return linhas_ == 0; }
+    std::size_t size() const { return linhas_; }
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t fim = i + 1 < linhas_ ? inicios_[i + 1] : tamanho_;
+        return {dados_.get() + inicios_[i], fim - inicios_[i] - fimLinha.size()};
+    }
+    // Every line, each followed by CR LF.
+    std::string_view texto() const { return {dados_.get(), tamanho_}; }
+
+    class const_iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+        const_iterator() = default;
+        const_iterator(const ListaLinhas* l, std::size_t i)
+            : l_(l)
+            , i_(i) {}
+        std::string_view operator*() const { return (*l_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator t = *this;
+            ++i_;
+            return t;
+        }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+      private:
+        const ListaLinhas* l_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, linhas_}; }
 
   private:
-    std::vector<std::string> lines_;
-    std::size_t count_ = 0;
+    // Room for at least minimo characters and one line more.
+    void cresce(std::size_t minimo) {
+        if (minimo > capacidade_) {
+            std::size_t nova = capacidade_ < 1024 ? 1024 : capacidade_ * 2;
+            while (nova < minimo)
+                nova *= 2;
+            std::unique_ptr<char[]> d(new char[nova]);
+            if (tamanho_ > 0) std::memcpy(d.get(), dados_.get(), tamanho_);
+            dados_ = std::move(d);
+            capacidade_ = nova;
+        }
+        if (linhas_ == capacidadeLinhas_) {
+            const std::size_t nova = capacidadeLinhas_ < 32 ? 32 : capacidadeLinhas_ * 2;
+            std::unique_ptr<std::size_t[]> i(new std::size_t[nova]);
+            if (linhas_ > 0) std::memcpy(i.get(), inicios_.get(), linhas_ * sizeof(std::size_t));
+            inicios_ = std::move(i);
+            capacidadeLinhas_ = nova;
+        }
+    }
+
+    std::unique_ptr<char[]> dados_;
+    std::size_t tamanho_ = 0;
+    std::size_t capacidade_ = 0;
+    std::unique_ptr<std::size_t[]> inicios_; // where each line starts in the text
+    std::size_t linhas_ = 0;
+    std::size_t capacidadeLinhas_ = 0;
 };
 
 } // namespace qv

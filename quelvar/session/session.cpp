@@ -46,9 +46,11 @@ bool VerificaInicio(Sessao& s) {
 }
 
 bool QuebraSequencia(const Sessao& s, std::size_t k) {
-    for (std::size_t i = k + 1; i < numEstatisticas; ++i)
-        if (s.Estatisticas[i].gravados != 0) return true;
-    return false;
+    // Usually no later type has a line: the counts are read two at a time.
+    std::size_t i = k + 1;
+    for (; i + 1 < numEstatisticas; i += 2)
+        if ((s.Estatisticas[i].gravados | s.Estatisticas[i + 1].gravados) != 0) return true;
+    return i < numEstatisticas && s.Estatisticas[i].gravados != 0;
 }
 
 std::string percentual(std::int64_t e, std::int64_t t, std::string_view separador, bool viaQuatroCasas) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,12 +77,13 @@ struct AreaTrabalho {
     std::array<char, maxLinha> linha{};
     std::size_t comprimento = 0;                      // of the line composed
     std::array<std::string_view, maxCampos> campos{}; // as formatted
-    // Each field as received, before formatting: a view of the host's text for a parameter (which
-    // outlives the call's use of it), of the previous field for a repeated one, or of copias.
+    // The parameters of the record, as received (the host's texts, which outlive the call's use of
+    // them, or copias): the trace shows each field's text before formatting.
+    std::span<const std::string_view> parametros{};
+    // The received text of the fields that keep it (the CNPJ-or-CPF rule), by position in the line.
     std::array<std::string_view, maxCampos> antes{};
-    std::array<std::array<char, 8>, maxCampos> tracados{}; // a date's eight digits in the host's order
-    std::array<std::uint8_t, maxCampos + 1> posicao{};     // parameter number -> position in the line
-    std::size_t numerados = 0;                             // how many fields the checks can name
+    std::array<std::uint8_t, maxCampos + 1> posicao{}; // parameter number -> position in the line
+    std::size_t numerados = 0;                         // how many fields the checks can name
     // The parameters a record takes from the session (record 90: the informant), copied so that
     // they stand while the record writes the formatted texts back.
     std::array<std::string, 2> copias{};

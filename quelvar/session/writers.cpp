@@ -88,7 +88,7 @@ void appendSection(std::string& block, std::string_view title, const ListaLinhas
     block.append(fimLinha);
     block.append(title);
     block.append(fimLinha);
-    for (const std::string& l : lines) {
+    for (const std::string_view l : lines) {
         block.append("\t  ");
         block.append(l);
         block.append(fimLinha);
@@ -98,10 +98,7 @@ void appendSection(std::string& block, std::string_view title, const ListaLinhas
 // The empty line and the trace that open the block of a record in the error report.
 void appendTrace(std::string& block, const Sessao& s) {
     block.append(fimLinha);
-    for (const std::string& l : s.ListaCampos) {
-        block.append(l);
-        block.append(fimLinha);
-    }
+    block.append(s.ListaCampos.texto());
 }
 
 const std::string_view tituloErros = "\tErro(s) do Registro:";

@@ -26,9 +26,9 @@ Lidas leia(const std::vector<std::string>& linhas) {
         if (d == nullptr) return lidas;
         qv::confereLinha(s, *d->layout, linhas[i]);
         Lidas daLinha;
-        for (const std::string& e : s.ListaErros)
+        for (const std::string_view e : s.ListaErros)
             daLinha.erros.push_back(qv::cp1252ToUtf8(e));
-        for (const std::string& o : s.ListaObservacoes)
+        for (const std::string_view o : s.ListaObservacoes)
             daLinha.observacoes.push_back(qv::cp1252ToUtf8(o));
         qv::descartaRegistro(s);
         if (i + 1 < linhas.size()) {

@@ -1,6 +1,7 @@
 #include "records/record_fixture.hpp"
 
 #include "format/encoding.hpp"
+#include "records/catalogo.hpp"
 
 namespace qvtest {
 

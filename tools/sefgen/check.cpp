@@ -336,11 +336,11 @@ void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed
     } else {
         camposDasMensagens_.clear();
         qv::confereLinha(sessao_, l, texto);
-        for (const std::string& o : sessao_.ListaObservacoes)
+        for (const std::string_view o : sessao_.ListaObservacoes)
             add(registro,
                 std::string(o.starts_with('\t') ? std::string_view(o).substr(1) : std::string_view(o)));
         for (std::size_t i = 0; i < sessao_.ListaErros.size(); ++i) {
-            const std::string& m = sessao_.ListaErros[i];
+            const std::string m(sessao_.ListaErros[i]);
             Finding f{numero_, registro, numeroDaMensagem(m), m, {}, std::nullopt};
             const int campo = i < camposDasMensagens_.size() ? camposDasMensagens_[i] : -1;
             if (campo >= 0) {

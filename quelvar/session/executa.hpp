@@ -1,0 +1,228 @@
+// The record frame compiled for one declared record: the source that declares a record's Layout
+// compiles the frame for it (QV_COMPILA_REGISTRO), so that every field's place, width, kind and
+// origin are constants of the code that fits it. The steps are the frame's: guard the session, fit
+// every field straight into the line, check the order, run the record's checks, count, then write
+// the line or the error block with the trace.
+#pragma once
+
+#include "format/ajuste.hpp"
+#include "session/frame.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace qv {
+
+namespace quadro {
+
+// What the frame knows of a declared record before it runs: where each field starts in the line,
+// which parameter each field takes, and which field each parameter number names.
+template <const Layout& L> struct Plano {
+    static constexpr std::size_t campos = L.campos.size();
+    static_assert(campos <= maxCampos, "a record declares more fields than the frame holds");
+
+    // The place of the first field: after the type and, for record 88, its sequence, subtype and
+    // detail.
+    static constexpr std::size_t inicio =
+        L.tipo().size() + (L.sequenciado() ? 9 + L.subtipo.size() + L.detalhe.size() : 0);
+
+    // lugares[i]: where field i starts; lugares[campos]: the length of the line.
+    static constexpr auto lugares = [] {
+        std::array<std::size_t, campos + 1> a{};
+        std::size_t lugar = inicio;
+        for (std::size_t i = 0; i < campos; ++i) {
+            a[i] = lugar;
+            lugar += L.campos[i].largura;
+        }
+        a[campos] = lugar;
+        return a;
+    }();
+
+    // parametro[i]: the parameter field i takes (for a field that takes one).
+    static constexpr auto parametro = [] {
+        std::array<std::size_t, campos + 1> a{};
+        std::size_t proximo = 0;
+        for (std::size_t i = 0; i < campos; ++i)
+            if (L.campos[i].ehParametro()) a[i] = proximo++;
+        return a;
+    }();
+
+    // How many parameters the fields take, and the position in the line of each parameter number.
+    static constexpr std::size_t parametros = [] {
+        std::size_t n = 0;
+        for (const Campo& c : L.campos)
+            if (c.ehParametro()) ++n;
+        return n;
+    }();
+    static constexpr std::size_t numerados = qv::numerados(L.campos);
+    static constexpr auto posicao = [] {
+        std::array<std::uint8_t, maxCampos + 1> a{};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < campos; ++i)
+            if (L.campos[i].numerado()) a[++n] = static_cast<std::uint8_t>(i);
+        return a;
+    }();
+
+    static constexpr std::string_view tipo = L.tipo();
+};
+
+// The date's eight digits, fitted in the host's order DDMMAAAA, become AAAAMMDD.
+inline void poeAAAAMMDD(char* p) {
+    const char d[8] = {p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
+    const char aaaammdd[8] = {d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
+    std::memcpy(p, aaaammdd, 8);
+}
+
+// Fits field I of the record into its place in the line.
+template <const Layout& L, std::size_t I>
+inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros) {
+    using P = Plano<L>;
+    static constexpr Campo c = L.campos[I];
+    char* const onde = area.linha.data() + P::lugares[I];
+    area.campos[I] = std::string_view(onde, c.largura);
+    if constexpr (c.tipo == Tipo::constante) {
+        std::memcpy(onde, c.rotulo.data(), c.largura);
+    } else if constexpr (c.largura > 0) {
+        std::string_view antes;
+        if constexpr (c.origem == Origem::parametro) {
+            antes = parametros[P::parametro[I]];
+            antes = std::string_view(antes.data(), std::min(antes.size(), maxShortText));
+            if constexpr (c.guardaRecebido) area.antes[I] = antes;
+        } else if constexpr (c.origem == Origem::repete && I > 0) {
+            antes = area.campos[I - 1];
+        }
+        const std::size_t passados = ajusta<c.largura, c.tipo>(onde, antes);
+        if (passados > c.largura) [[unlikely]]
+            observacaoCorte(s, c.rotulo, c.larguraRotulo ? c.larguraRotulo : L.larguraRotulo, c.largura,
+                            passados);
+        if constexpr (c.tipo == Tipo::data) poeAAAAMMDD(onde);
+    }
+}
+
+template <const Layout& L, std::size_t... I>
+inline void ajustaTodos(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros,
+                        std::index_sequence<I...>) {
+    (ajustaNoLugar<L, I>(s, area, parametros), ...);
+}
+
+// A text the compiler writes: the record's trace header, a field's padded label.
+template <std::size_t N> struct TextoConstante {
+    std::array<char, N> c{};
+    std::size_t n = 0;
+    constexpr void append(std::string_view t) {
+        for (const char ch : t)
+            c[n++] = ch;
+    }
+    constexpr void append(std::size_t k, char ch) {
+        for (std::size_t i = 0; i < k; ++i)
+            c[n++] = ch;
+    }
+    constexpr std::string_view view() const { return {c.data(), n}; }
+};
+
+// The record's header line of the trace ("REGISTRO 54").
+template <const Layout& L>
+inline constexpr auto cabecalho = [] {
+    TextoConstante<64> t;
+    escreveCabecalho(t, L);
+    return t;
+}();
+
+// What a trace line of field I starts with: a tab, the label padded with blanks to its width, a
+// tab.
+template <const Layout& L, std::size_t I> struct Rotulo {
+    static constexpr Campo c = L.campos[I];
+    static constexpr std::size_t largura = c.larguraRotulo ? c.larguraRotulo : L.larguraRotulo;
+    static constexpr std::size_t n = 2 + (c.rotulo.size() > largura ? c.rotulo.size() : largura);
+    static constexpr auto texto = [] {
+        TextoConstante<n> t;
+        t.append("\t");
+        t.append(c.rotulo);
+        t.append(n - 2 - c.rotulo.size(), ' ');
+        t.append("\t");
+        return t;
+    }();
+};
+
+// The trace line of field I: its label, its text as received, " -> " and the formatted field (a
+// date with its eight digits in the host's order, as they were fitted).
+template <const Layout& L, std::size_t I> inline void tracaCampo(Sessao& s, const AreaTrabalho& area) {
+    using P = Plano<L>;
+    constexpr Campo c = L.campos[I];
+    if constexpr (c.tipo != Tipo::constante && c.largura > 0) {
+        std::string_view antes;
+        if constexpr (c.ehParametro()) {
+            antes = area.parametros[P::parametro[I]];
+            antes = std::string_view(antes.data(), std::min(antes.size(), maxShortText));
+        } else if constexpr (c.origem == Origem::repete && I > 0) {
+            antes = area.campos[I - 1];
+        }
+        using R = Rotulo<L, I>;
+        char* p = s.ListaCampos.acrescenta(R::n + antes.size() + 4 + c.largura);
+        std::memcpy(p, R::texto.c.data(), R::n);
+        p = poe(p + R::n, antes);
+        std::memcpy(p, " -> ", 4);
+        p += 4;
+        const char* depois = area.linha.data() + P::lugares[I];
+        if constexpr (c.tipo == Tipo::data) {
+            const char ddmmaaaa[8] = {depois[6], depois[7], depois[4], depois[5],
+                                      depois[0], depois[1], depois[2], depois[3]};
+            std::memcpy(p, ddmmaaaa, 8);
+        } else {
+            std::memcpy(p, depois, c.largura);
+        }
+    }
+}
+
+template <const Layout& L, std::size_t... I>
+inline void tracaTodos(Sessao& s, const AreaTrabalho& area, std::index_sequence<I...>) {
+    (tracaCampo<L, I>(s, area), ...);
+}
+
+// The trace of the record in ListaCampos: its header line, then one line per formatted field.
+template <const Layout& L> void traca(Sessao& s) {
+    s.ListaCampos.add(cabecalho<L>.view());
+    tracaTodos<L>(s, s.area, std::make_index_sequence<Plano<L>::campos>{});
+}
+
+// The steps of the frame after the line is composed, the same for every record; traca writes the
+// record's trace.
+std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento, void (*traca)(Sessao&));
+
+[[noreturn]] void quantidadeErrada(std::size_t recebidos, std::size_t esperados);
+
+} // namespace quadro
+
+template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::string_view> parametros) {
+    using P = quadro::Plano<L>;
+    if (!VerificaInicio(s)) return -1;
+    if constexpr (L.parametrosDaSessao != nullptr) {
+        if (!parametros.empty()) quadro::quantidadeErrada(parametros.size(), 0);
+        parametros = L.parametrosDaSessao(s);
+    }
+    if (parametros.size() != P::parametros) quadro::quantidadeErrada(parametros.size(), P::parametros);
+
+    AreaTrabalho& area = s.area;
+    area.parametros = parametros;
+    area.posicao = P::posicao;
+    area.numerados = P::numerados;
+    std::memcpy(area.linha.data(), P::tipo.data(), P::tipo.size());
+    if constexpr (L.sequenciado()) {
+        std::memcpy(area.linha.data() + P::tipo.size() + 9, L.subtipo.data(), L.subtipo.size());
+        std::memcpy(area.linha.data() + P::tipo.size() + 9 + L.subtipo.size(), L.detalhe.data(),
+                    L.detalhe.size());
+    }
+    quadro::ajustaTodos<L>(s, area, parametros, std::make_index_sequence<P::campos>{});
+    return quadro::conclui(s, L, P::lugares[P::campos], &quadro::traca<L>);
+}
+
+} // namespace qv
+
+// Compiles the frame for a record declared in this source.
+#define QV_COMPILA_REGISTRO(layout)                                                                          \
+    template std::int32_t executa<layout>(Sessao&, std::span<const std::string_view>)
