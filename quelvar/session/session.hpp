@@ -1,6 +1,7 @@
 // The generation session: the one process-wide state of the library (with the working areas of
-// the record frame and the writers, so that a session stands alone), its statistics table, the
-// session guard, the order check and the statistics log.
+// the record frame and the writers and its files' names in the file system's form, so that a
+// session stands alone), its statistics table, the session guard, the order check and the
+// statistics log.
 #pragma once
 
 #include "platform/platform.hpp"
