@@ -172,15 +172,10 @@ std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t w
 
 void linhaTraco(ListaLinhas& lista, std::string_view label, std::size_t labelWidth, std::string_view before,
                 std::string_view after) {
-    // Sized once, then written in place.
-    const std::size_t pad = label.size() < labelWidth ? labelWidth - label.size() : 0;
-    char* p = lista.acrescenta(1 + label.size() + pad + 1 + before.size() + 4 + after.size());
-    *p++ = '\t';
-    p = poe(p, label);
-    preenche(p, ' ', pad);
-    p += pad;
-    *p++ = '\t';
-    p = poe(poe(poe(p, before), " -> "), after);
+    const std::size_t rotulo = larguraRotuloTraco(label.size(), labelWidth);
+    Escrita e{lista.acrescenta(rotulo + tamanhoLinhaTraco({}, before, after))};
+    escreveRotuloTraco(e, label, labelWidth);
+    escreveLinhaTraco(e.p, {}, before, after);
 }
 
 void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, std::size_t width,
@@ -196,11 +191,14 @@ void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, 
     constexpr std::string_view antes = "\tQuantidade de caracteres maior que o permitido - Permitido: ";
     constexpr std::string_view entre = "; Passados: ";
     const std::size_t pad = label.size() < labelWidth ? labelWidth - label.size() : 0;
-    char* p = s.ListaObservacoes.acrescenta(label.size() + pad + antes.size() + permitido.size() +
-                                            entre.size() + lidos.size());
-    p = poe(p, label);
-    preenche(p, ' ', pad);
-    p = poe(poe(poe(poe(p + pad, antes), permitido), entre), lidos);
+    Escrita e{s.ListaObservacoes.acrescenta(label.size() + pad + antes.size() + permitido.size() +
+                                            entre.size() + lidos.size())};
+    e.append(label);
+    e.append(pad, ' ');
+    e.append(antes);
+    e.append(permitido);
+    e.append(entre);
+    e.append(lidos);
 }
 
 void RemoveInvalid(std::string& out, std::string_view allowed, std::string_view text) {

@@ -28,8 +28,7 @@ template <const Layout& L> struct Plano {
 
     // The place of the first field: after the type and, for record 88, its sequence, subtype and
     // detail.
-    static constexpr std::size_t inicio =
-        L.tipo().size() + (L.sequenciado() ? 9 + L.subtipo.size() + L.detalhe.size() : 0);
+    static constexpr std::size_t inicio = L.inicioCampos();
 
     // lugares[i]: where field i starts; lugares[campos]: the length of the line.
     static constexpr auto lugares = [] {
@@ -52,14 +51,10 @@ template <const Layout& L> struct Plano {
         return a;
     }();
 
-    // How many parameters the fields take, and the position in the line of each parameter number.
-    static constexpr std::size_t parametros = [] {
-        std::size_t n = 0;
-        for (const Campo& c : L.campos)
-            if (c.ehParametro()) ++n;
-        return n;
-    }();
-    static constexpr std::size_t numerados = qv::numerados(L.campos);
+    // How many parameters the fields take (the fields the checks can name), and the position in the
+    // line of each parameter number.
+    static constexpr std::size_t parametros = qv::numerados(L.campos);
+    static constexpr std::size_t numerados = parametros;
     static constexpr auto posicao = [] {
         std::array<std::uint8_t, maxCampos + 1> a{};
         std::size_t n = 0;
@@ -110,21 +105,6 @@ inline void ajustaTodos(Sessao& s, AreaTrabalho& area, std::span<const std::stri
     (ajustaNoLugar<L, I>(s, area, parametros), ...);
 }
 
-// A text the compiler writes: the record's trace header, a field's padded label.
-template <std::size_t N> struct TextoConstante {
-    std::array<char, N> c{};
-    std::size_t n = 0;
-    constexpr void append(std::string_view t) {
-        for (const char ch : t)
-            c[n++] = ch;
-    }
-    constexpr void append(std::size_t k, char ch) {
-        for (std::size_t i = 0; i < k; ++i)
-            c[n++] = ch;
-    }
-    constexpr std::string_view view() const { return {c.data(), n}; }
-};
-
 // The record's header line of the trace ("REGISTRO 54").
 template <const Layout& L>
 inline constexpr auto cabecalho = [] {
@@ -133,18 +113,13 @@ inline constexpr auto cabecalho = [] {
     return t;
 }();
 
-// What a trace line of field I starts with: a tab, the label padded with blanks to its width, a
-// tab.
+// What the trace line of field I starts with: its label part.
 template <const Layout& L, std::size_t I> struct Rotulo {
     static constexpr Campo c = L.campos[I];
     static constexpr std::size_t largura = c.larguraRotulo ? c.larguraRotulo : L.larguraRotulo;
-    static constexpr std::size_t n = 2 + (c.rotulo.size() > largura ? c.rotulo.size() : largura);
     static constexpr auto texto = [] {
-        TextoConstante<n> t;
-        t.append("\t");
-        t.append(c.rotulo);
-        t.append(n - 2 - c.rotulo.size(), ' ');
-        t.append("\t");
+        TextoConstante<larguraRotuloTraco(c.rotulo.size(), largura)> t;
+        escreveRotuloTraco(t, c.rotulo, largura);
         return t;
     }();
 };
@@ -153,7 +128,7 @@ template <const Layout& L, std::size_t I> struct Rotulo {
 // date with its eight digits in the host's order, as they were fitted).
 template <const Layout& L, std::size_t I> inline void tracaCampo(Sessao& s, const AreaTrabalho& area) {
     using P = Plano<L>;
-    constexpr Campo c = L.campos[I];
+    static constexpr Campo c = L.campos[I];
     if constexpr (c.tipo != Tipo::constante && c.largura > 0) {
         std::string_view antes;
         if constexpr (c.ehParametro()) {
@@ -162,20 +137,18 @@ template <const Layout& L, std::size_t I> inline void tracaCampo(Sessao& s, cons
         } else if constexpr (c.origem == Origem::repete && I > 0) {
             antes = area.campos[I - 1];
         }
-        using R = Rotulo<L, I>;
-        char* p = s.ListaCampos.acrescenta(R::n + antes.size() + 4 + c.largura);
-        std::memcpy(p, R::texto.c.data(), R::n);
-        p = poe(p + R::n, antes);
-        std::memcpy(p, " -> ", 4);
-        p += 4;
-        const char* depois = area.linha.data() + P::lugares[I];
+        constexpr std::string_view rotulo = Rotulo<L, I>::texto.view();
+        const char* const formatado = area.linha.data() + P::lugares[I];
+        char ddmmaaaa[8];
+        std::string_view depois(formatado, c.largura);
         if constexpr (c.tipo == Tipo::data) {
-            const char ddmmaaaa[8] = {depois[6], depois[7], depois[4], depois[5],
-                                      depois[0], depois[1], depois[2], depois[3]};
-            std::memcpy(p, ddmmaaaa, 8);
-        } else {
-            std::memcpy(p, depois, c.largura);
+            const char ordem[8] = {formatado[6], formatado[7], formatado[4], formatado[5],
+                                   formatado[0], formatado[1], formatado[2], formatado[3]};
+            std::memcpy(ddmmaaaa, ordem, 8);
+            depois = std::string_view(ddmmaaaa, 8);
         }
+        escreveLinhaTraco(s.ListaCampos.acrescenta(tamanhoLinhaTraco(rotulo, antes, depois)), rotulo, antes,
+                          depois);
     }
 }
 

@@ -102,6 +102,11 @@ struct Layout {
     constexpr std::string_view tipo() const { return prefixo.empty() ? tipoDe(entrada) : prefixo; }
     // Records 50 to 88 check the order of the record types; 10, 11 and 90 do not.
     constexpr bool verificaOrdem() const { return entrada >= Indice::r50 && entrada <= Indice::r88; }
+    // Where the fields start in the line: after the type and, for record 88, after the line number,
+    // the subtype and the detail.
+    constexpr std::size_t inicioCampos() const {
+        return tipo().size() + (sequenciado() ? 9 + subtipo.size() + detalhe.size() : 0);
+    }
     // The parameters of the export.
     constexpr std::size_t parametros() const {
         if (parametrosDaSessao) return 0;
@@ -112,7 +117,7 @@ struct Layout {
     }
     // The length of the line the frame composes.
     constexpr std::size_t comprimentoLinha() const {
-        std::size_t n = tipo().size() + (sequenciado() ? 9 + subtipo.size() + detalhe.size() : 0);
+        std::size_t n = inicioCampos();
         for (const Campo& c : campos)
             n += c.largura;
         return n;

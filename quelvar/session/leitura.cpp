@@ -8,7 +8,7 @@ void confereLinha(Sessao& s, const Layout& l, std::string_view linha) {
     AreaTrabalho& area = s.area;
     if (l.campos.size() > maxCampos)
         throw std::invalid_argument("a record declares more fields than the frame holds");
-    std::size_t lugar = inicioCampos(l);
+    std::size_t lugar = l.inicioCampos();
     std::size_t numerados = 0;
     for (std::size_t i = 0; i < l.campos.size(); ++i) {
         const Campo& c = l.campos[i];

@@ -9,12 +9,6 @@
 
 namespace qv {
 
-// Where a record's fields start in its line: after the type and, for record 88, after the line
-// number, the subtype and the detail.
-constexpr std::size_t inicioCampos(const Layout& l) {
-    return l.tipo().size() + (l.sequenciado() ? 9 + l.subtipo.size() + l.detalhe.size() : 0);
-}
-
 // The received copy that the CNPJ-or-CPF rule sees in a line already written: the field itself,
 // or, for a fourteen-digit field that starts with three zeros, its last eleven digits (a CPF the
 // frame padded with zeros).

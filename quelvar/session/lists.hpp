@@ -1,6 +1,8 @@
 // The per-record line lists of the session (ListaCampos, ListaObservacoes, ListaErros).
 #pragma once
 
+#include "format/escrita.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,34 +11,6 @@
 #include <string_view>
 
 namespace qv {
-
-// Writes the text at p and answers the place after it. Most texts of a line are short: those are
-// copied with a few word moves instead of a call.
-inline char* poe(char* p, std::string_view t) {
-    const std::size_t n = t.size();
-    const char* s = t.data();
-    if (n > 16) {
-        std::memcpy(p, s, n);
-    } else if (n >= 8) {
-        std::uint64_t a, b;
-        std::memcpy(&a, s, 8);
-        std::memcpy(&b, s + n - 8, 8);
-        std::memcpy(p, &a, 8);
-        std::memcpy(p + n - 8, &b, 8);
-    } else if (n >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, s, 4);
-        std::memcpy(&b, s + n - 4, 4);
-        std::memcpy(p, &a, 4);
-        std::memcpy(p + n - 4, &b, 4);
-    } else if (n > 0) {
-        const char a = s[0], b = s[n / 2], c = s[n - 1];
-        p[0] = a;
-        p[n / 2] = b;
-        p[n - 1] = c;
-    }
-    return p + n;
-}
 
 // An ordered list of text lines held as one text: every line followed by CR LF, as the error
 // report writes them. It keeps its storage when emptied, so the lists of one record after another

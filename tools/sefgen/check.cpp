@@ -213,7 +213,7 @@ void Checker::add(Finding f) {
 // back (digits only in a numeric field or a date, the alphanumeric set and no leading blank in an
 // alphanumeric one, blanks or zeros in a filler, the constant's own text).
 void Checker::campos(const qv::Layout& l, std::string_view registro, std::string_view linha) {
-    std::size_t lugar = qv::inicioCampos(l);
+    std::size_t lugar = l.inicioCampos();
     for (const qv::Campo& c : l.campos) {
         const std::string_view campo = linha.substr(lugar, c.largura);
         const std::size_t coluna = lugar + 1;

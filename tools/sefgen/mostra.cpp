@@ -116,7 +116,7 @@ void mostraLinha(std::string& out, std::size_t numero, std::string_view texto) {
         out += "  (a linha tem " + std::to_string(texto.size()) + " caracteres; a do registro tem " +
                std::to_string(esperado) + ")\n";
     if (l.sequenciado()) linhaCampo(out, "Número da linha:"_cp, largura, texto.substr(2, 9), "");
-    std::size_t lugar = qv::inicioCampos(l);
+    std::size_t lugar = l.inicioCampos();
     for (const qv::Campo& c : l.campos) {
         if (lugar >= texto.size()) break;
         const std::string_view valor = texto.substr(lugar, c.largura);
