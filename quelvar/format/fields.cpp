@@ -1,5 +1,6 @@
 #include "format/fields.hpp"
 
+#include "format/ajuste.hpp"
 #include "session/session.hpp"
 
 #include <algorithm>
@@ -12,26 +13,12 @@ namespace qv {
 
 namespace {
 
-// For every byte, 1 when the allowed set admits it (the letters a to z are tested as A to Z).
-using CharSet = std::array<unsigned char, 256>;
-
-constexpr unsigned char testForm(unsigned char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-
-constexpr CharSet admitted(std::string_view allowed) {
-    std::array<bool, 256> in{};
-    for (const char c : allowed)
-        in[static_cast<unsigned char>(c)] = true;
-    CharSet set{};
-    for (std::size_t b = 0; b < 256; ++b)
-        set[b] = in[testForm(static_cast<unsigned char>(b))] ? 1 : 0;
-    return set;
-}
+using ajuste::Conjunto;
+using ajuste::preenche;
 
 // Writes the characters of the text that the set admits to out, at most 255 of them; the
 // characters that would come after the 255th are dropped. Returns how many.
-std::size_t filter(char* out, const CharSet& set, std::string_view text) {
+std::size_t filter(char* out, const Conjunto& set, std::string_view text) {
     std::size_t n = 0;
     if (text.size() <= maxShortText) {
         // Every character fits: each is written in turn and kept or not by the count alone.
@@ -48,33 +35,9 @@ std::size_t filter(char* out, const CharSet& set, std::string_view text) {
     return n;
 }
 
-void filter(std::string& out, const CharSet& set, std::string_view text) {
+void filter(std::string& out, const Conjunto& set, std::string_view text) {
     char buffer[maxShortText];
     out.assign(buffer, filter(buffer, set, text));
-}
-
-constexpr CharSet alfaSet = admitted(CaracteresAlfa);
-constexpr CharSet numSet = admitted(CaracteresNum);
-
-// Fills n bytes with the character. Fields are short: a few wide stores cost less than a call.
-inline void preenche(char* out, char c, std::size_t n) {
-    const std::uint64_t v = 0x0101010101010101ull * static_cast<unsigned char>(c);
-    if (n >= 8) {
-        for (std::size_t k = 0; k + 8 <= n; k += 8)
-            std::memcpy(out + k, &v, 8);
-        std::memcpy(out + n - 8, &v, 8);
-        return;
-    }
-    std::size_t k = 0;
-    if (n & 4) {
-        std::memcpy(out, &v, 4);
-        k = 4;
-    }
-    if (n & 2) {
-        std::memcpy(out + k, &v, 2);
-        k += 2;
-    }
-    if (n & 1) out[k] = c;
 }
 
 void padInPlace(std::string& text, std::size_t width, Tipo kind) {
@@ -98,7 +61,7 @@ void formato2(std::string& text, std::size_t width, std::size_t capacity, Tipo k
     std::string_view source = text;
     if (kind == Tipo::alfa) source = trimLeft(source);
     std::string filtered;
-    filter(filtered, kind == Tipo::alfa ? alfaSet : numSet, source);
+    filter(filtered, kind == Tipo::alfa ? ajuste::conjuntoAlfa : ajuste::conjuntoNum, source);
     cut(filtered, capacity);
     cut(filtered, width);
     padInPlace(filtered, width, kind);
@@ -120,47 +83,61 @@ void formatoLog(Sessao& s, std::string& field, std::size_t width, std::string_vi
 
 } // namespace
 
-// One pass over the text straight into the field when the text is no longer than the field (it
-// cannot be cut then): every character is written and kept or not by the count alone. An
-// alphanumeric field fills from the left and is padded with blanks; a numeric one fills from the
-// right, so that the zeros that pad it go in front. A longer text is filtered aside first.
+namespace ajuste {
+
+namespace {
+
+// Filters a text longer than the field from the left into out: the first `largura` characters the
+// set admits are written to out[0, largura), and the count of all the admitted ones is returned.
+// A character is written at the place of the next kept one and kept or not by the count alone, so
+// every place written is one a kept character takes or the one right after them.
+std::size_t filtraCortando(char* out, std::string_view text, std::size_t largura, const Conjunto& set) {
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0, k = 0;
+    for (; i < largura; ++i) { // k <= i < largura
+        out[k] = p[i];
+        k += set[byte(p[i])];
+    }
+    for (; i < n && k < largura; ++i) {
+        out[k] = p[i];
+        k += set[byte(p[i])];
+    }
+    for (; i < n; ++i)
+        k += set[byte(p[i])];
+    return k;
+}
+
+} // namespace
+
+std::size_t alfaPorCaractere(char* out, std::string_view text, std::size_t largura) {
+    text = trimLeft(text);
+    if (text.size() <= largura) return alfaCabe<false>(out, text.data(), text.size(), largura);
+    const std::size_t k = filtraCortando(out, text, largura, conjuntoAlfa);
+    if (k < largura) preenche(out + k, ' ', largura - k);
+    return contados(k);
+}
+
+std::size_t numPorCaractere(char* out, std::string_view text, std::size_t largura) {
+    if (text.size() <= largura) return numCabe<false>(out, text.data(), text.size(), largura);
+    const std::size_t k = filtraCortando(out, text, largura, conjuntoNum);
+    if (k < largura) {
+        // Fewer digits than places: they move to the right end, zeros in front.
+        const std::size_t zeros = largura - k;
+        for (std::size_t j = k; j-- > 0;)
+            out[j + zeros] = out[j];
+        preenche(out, '0', zeros);
+    }
+    return contados(k);
+}
+
+} // namespace ajuste
+
+// For a width known only at run time the rule is run character by character: the word-at-a-time
+// roads of ajusta<W, T> pay only where the width is a constant.
 std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Tipo kind) {
-    if (kind == Tipo::alfa) {
-        text = trimLeft(text);
-        std::size_t n = 0;
-        if (text.size() <= width) {
-            for (const char c : text) {
-                out[n] = c;
-                n += alfaSet[static_cast<unsigned char>(c)];
-            }
-            preenche(out + n, ' ', width - n);
-            return n;
-        }
-        char buffer[maxShortText];
-        n = filter(buffer, alfaSet, text);
-        const std::size_t kept = std::min(n, width);
-        std::memcpy(out, buffer, kept);
-        preenche(out + kept, ' ', width - kept);
-        return n;
-    }
-    if (text.size() <= width) {
-        // Each written character lands before the ones kept so far; a dropped one is overwritten.
-        // There are never fewer places left than characters to read.
-        std::size_t lugar = width;
-        for (std::size_t i = text.size(); i-- > 0;) {
-            const char c = text[i];
-            out[lugar - 1] = c;
-            lugar -= numSet[static_cast<unsigned char>(c)];
-        }
-        preenche(out, '0', lugar);
-        return width - lugar;
-    }
-    char buffer[maxShortText];
-    const std::size_t n = filter(buffer, numSet, text);
-    const std::size_t kept = std::min(n, width);
-    preenche(out, '0', width - kept);
-    std::memcpy(out + width - kept, buffer, kept);
-    return n;
+    return kind == Tipo::alfa ? ajuste::alfaPorCaractere(out, text, width)
+                              : ajuste::numPorCaractere(out, text, width);
 }
 
 std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t width, Tipo kind) {
@@ -202,7 +179,7 @@ void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, 
 }
 
 void RemoveInvalid(std::string& out, std::string_view allowed, std::string_view text) {
-    const CharSet set = admitted(allowed);
+    const Conjunto set = ajuste::admitidos(allowed);
     filter(out, set, text);
 }
 
