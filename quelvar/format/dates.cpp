@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace qv {
@@ -23,29 +24,8 @@ struct Ymd {
     unsigned d;
 };
 
-constexpr bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-constexpr int digits(std::string_view t) {
-    int n = 0;
-    for (const char c : t)
-        n = n * 10 + (c - '0');
-    return n;
-}
-
-std::optional<Ymd> readSEFDate(std::string_view text) {
-    // The form every formatted date field has, eight digits, is read directly; the integer
-    // conversion of each part would give the same numbers.
-    if (text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit)) {
-        const int y = digits(text.substr(0, 4));
-        const auto m = static_cast<unsigned>(digits(text.substr(4, 2)));
-        const auto d = static_cast<unsigned>(digits(text.substr(6, 2)));
-        if (y < 1 || m < 1 || m > 12 || d < 1) return std::nullopt;
-        const year_month_day_last last{year{y}, month_day_last{month{m}}};
-        if (d > static_cast<unsigned>(last.day())) return std::nullopt;
-        return Ymd{y, m, d};
-    }
+// Any other form: each part read by the integer conversion.
+std::optional<Ymd> readSEFDateParts(std::string_view text) {
     if (isBlank(text)) return std::nullopt;
     if (text.size() < 7) return std::nullopt;
     const auto y = toInt32(text.substr(0, 4));
@@ -77,12 +57,16 @@ double dateValue(int y, unsigned m, unsigned d) {
     return static_cast<double>((day - epoch).count());
 }
 
-bool IsSEFDate(std::string_view text) {
-    return readSEFDate(text).has_value();
+bool isSEFDateParts(std::string_view text) {
+    return readSEFDateParts(text).has_value();
 }
 
 double SEFDateToDateTime(std::string_view text) {
-    const auto ymd = readSEFDate(text);
+    if (text.size() == 8 && eightDigits(text.data())) {
+        const sefdate::Digits d{text.data()};
+        return d.valid() ? dateValue(d.year(), d.month(), d.day()) : 0.0;
+    }
+    const auto ymd = readSEFDateParts(text);
     return ymd ? dateValue(ymd->y, ymd->m, ymd->d) : 0.0;
 }
 

@@ -2,6 +2,8 @@
 // counted from 30 December 1899; 0 also stands for no date and for an invalid date).
 #pragma once
 
+#include "format/text.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -9,10 +11,51 @@ namespace qv {
 
 struct Sessao;
 
+namespace sefdate {
+
+constexpr bool isLeapYear(int y) {
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
+
+inline constexpr unsigned char daysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr unsigned lastDay(int y, unsigned m) {
+    return m == 2 && isLeapYear(y) ? 29 : daysInMonth[m - 1];
+}
+
+// A date text of eight digits, read by position: the integer conversion of each part would give
+// the same numbers.
+struct Digits {
+    const char* t;
+    constexpr unsigned digit(std::size_t i) const {
+        return static_cast<unsigned>(static_cast<unsigned char>(t[i]) - '0');
+    }
+    constexpr int year() const {
+        return static_cast<int>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
+    }
+    constexpr unsigned month() const { return digit(4) * 10 + digit(5); }
+    constexpr unsigned day() const { return digit(6) * 10 + digit(7); }
+    constexpr bool valid() const {
+        const int y = year();
+        const unsigned m = month();
+        const unsigned d = day();
+        return y >= 1 && m - 1 <= 11 && d >= 1 && d <= lastDay(y, m);
+    }
+};
+
+} // namespace sefdate
+
+// Any text but one of eight digits, read as IsSEFDate reads it.
+bool isSEFDateParts(std::string_view text);
+
 // 1 for a valid AAAAMMDD text (year from positions 1-4, month 5-6, day from position 7 on, at most
 // eight characters; each read by the integer conversion). A day that converts to a number beyond
-// any month's length, however large, makes the date invalid.
-bool IsSEFDate(std::string_view text);
+// any month's length, however large, makes the date invalid. The form of every formatted date
+// field, eight digits, is read here, at the call.
+inline bool IsSEFDate(std::string_view text) {
+    if (text.size() == 8 && eightDigits(text.data())) return sefdate::Digits{text.data()}.valid();
+    return isSEFDateParts(text);
+}
 
 // The date value of a valid SEF date text, 0 otherwise.
 double SEFDateToDateTime(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include "format/encoding.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,7 +36,51 @@ constexpr std::string_view trim(std::string_view s) {
 
 // A text is blank when nothing but characters of code 0 to 32 is in it.
 constexpr bool isBlank(std::string_view s) {
-    return trim(s).empty();
+    for (const char c : s)
+        if (!isTrimmable(c)) return false;
+    return true;
+}
+
+// A text of one to four decimal digits and nothing else, read without a loop: its number, or -1
+// for any other text (a character that is not a digit gives a "digit" above 9).
+constexpr std::int32_t upToFourDigits(std::string_view s) {
+    const auto d = [&s](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i]) - '0');
+    };
+    std::uint32_t n = 0;
+    std::uint32_t maior = 0;
+    switch (s.size()) {
+    case 1:
+        n = maior = d(0);
+        break;
+    case 2:
+        n = d(0) * 10 + d(1);
+        maior = std::max(d(0), d(1));
+        break;
+    case 3:
+        n = d(0) * 100 + d(1) * 10 + d(2);
+        maior = std::max(std::max(d(0), d(1)), d(2));
+        break;
+    case 4:
+        n = d(0) * 1000 + d(1) * 100 + d(2) * 10 + d(3);
+        maior = std::max(std::max(d(0), d(1)), std::max(d(2), d(3)));
+        break;
+    default:
+        return -1;
+    }
+    return maior > 9 ? -1 : static_cast<std::int32_t>(n);
+}
+
+// Whether eight bytes are all decimal digits, tested together as one number: a byte of 128 or
+// more, one below "0" (its subtraction borrows into its top bit) or one above "9" (its addition
+// carries into it) sets a top bit. While every byte is below 128 the addition carries into no other
+// byte, and the first borrow starts at the lowest byte below "0", which shows it; the order of the
+// bytes in the number does not matter.
+inline bool eightDigits(const char* t) {
+    std::uint64_t x;
+    __builtin_memcpy(&x, t, 8);
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    return ((x | (x - ones * '0') | (x + ones * (0x80 - '9' - 1))) & (ones * 0x80)) == 0;
 }
 
 // The integer conversion used wherever a field is read as a number: optional leading blanks, an
@@ -44,7 +89,8 @@ constexpr bool isBlank(std::string_view s) {
 // Anything else (trailing blanks included) or a value outside the signed 32-bit range fails.
 constexpr std::optional<std::int32_t> toInt32(std::string_view s) {
     // The usual field, up to nine decimal digits and nothing else, is read directly.
-    if (!s.empty() && s.size() <= 9) {
+    if (const std::int32_t n = upToFourDigits(s); n >= 0) return n;
+    if (s.size() > 4 && s.size() <= 9) {
         std::int32_t v = 0;
         std::size_t k = 0;
         for (; k < s.size(); ++k) {

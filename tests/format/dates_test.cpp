@@ -2,11 +2,14 @@
 // date values, the first-day and last-day tests and the period text.
 #include "format/dates.hpp"
 #include "session/session.hpp"
+#include "support/leitura_inteiro.hpp"
 #include "support/support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -134,6 +137,71 @@ TEST(SEFDate, DayIsReadFromAtMostEightCharacters) {
         {"2005010100065537", false, 0},
         {"200501004294967297", false, 0},
     });
+}
+
+// The reading of a SEF date text done plainly: year, month and day each read by the integer
+// conversion from their positions, then checked against the calendar; the date value counts the
+// days from 30 December 1899 by the leap-year rule.
+struct DataPelaRegra {
+    bool valida = false;
+    double valor = 0;
+};
+
+bool bissexto(std::int64_t a) {
+    return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
+}
+
+std::int64_t diasAte(std::int64_t a, std::int64_t m, std::int64_t d) {
+    const int comprimento[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::int64_t n = (a - 1) * 365 + (a - 1) / 4 - (a - 1) / 100 + (a - 1) / 400;
+    for (int k = 1; k < m; ++k)
+        n += comprimento[k - 1] + (k == 2 && bissexto(a) ? 1 : 0);
+    return n + d;
+}
+
+DataPelaRegra dataPelaRegra(std::string_view t) {
+    if (qvtest::branco(t) || t.size() < 7) return {};
+    const auto a = qvtest::leInteiro(t.substr(0, 4));
+    const auto m = qvtest::leInteiro(t.substr(4, 2));
+    const auto d = qvtest::leInteiro(t.substr(6, 8));
+    if (!a || !m || !d || *a < 1 || *a > 9999 || *m < 1 || *m > 12 || *d < 1) return {};
+    const std::int64_t ultimo =
+        diasAte(*m == 12 ? *a + 1 : *a, *m == 12 ? 1 : *m + 1, 1) - diasAte(*a, *m, 1);
+    if (*d > ultimo) return {};
+    return {true, static_cast<double>(diasAte(*a, *m, *d) - diasAte(1899, 12, 30))};
+}
+
+TEST(SEFDate, AgreesWithTheRuleOnEveryDayOfTheYearsThatMatter) {
+    int diferentes = 0;
+    const auto compara = [&](std::string_view t) {
+        const DataPelaRegra r = dataPelaRegra(t);
+        if (qv::IsSEFDate(t) == r.valida && qv::SEFDateToDateTime(t) == r.valor) return;
+        if (++diferentes <= 5) ADD_FAILURE() << "\"" << t << "\"";
+    };
+    // every month 00 to 13 and day 00 to 32 of years around the limits and the leap-year rule
+    for (const int a : {0, 1, 4, 100, 1600, 1899, 1900, 1999, 2000, 2004, 2005, 2100, 2400, 9996, 9999})
+        for (int m = 0; m <= 13; ++m)
+            for (int d = 0; d <= 32; ++d) {
+                char t[16];
+                std::snprintf(t, sizeof t, "%04d%02d%02d", a, m, d);
+                compara(t);
+            }
+    // a valid date with each position replaced by a character around the digits, a blank, a sign,
+    // a hexadecimal prefix or a high byte, and the same with a character more or less
+    using namespace std::string_literals;
+    const std::string estranhos = "\0 \t/:+-$xXaF\x80\xB0\xB9"s;
+    for (const std::string& base : {"20040229"s, "20050101"s, "19001231"s}) {
+        for (std::size_t p = 0; p < base.size(); ++p)
+            for (const char c : estranhos) {
+                std::string t = base;
+                t[p] = c;
+                compara(t);
+                compara(t.substr(0, 7));
+                compara(t + c);
+                compara(t + "1");
+            }
+    }
+    EXPECT_EQ(diferentes, 0);
 }
 
 // ---- ddmmaaaaToSEFDate ----

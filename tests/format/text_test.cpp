@@ -1,5 +1,6 @@
 // Trimming, the blank test and the integer conversion.
 #include "format/text.hpp"
+#include "support/leitura_inteiro.hpp"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,29 @@ TEST(IntegerConversion, ValuesOutsideTheSigned32BitRangeFail) {
         {"-0x80000001", std::nullopt},
         {"$FFFFFFFFFFFFFFFFFFFF", std::nullopt},
     });
+}
+
+} // namespace
+
+namespace {
+
+// Every text of up to five characters over the characters the conversion treats apart (blanks,
+// signs, the three prefixes, digits, hexadecimal letters of both cases and their neighbours), and
+// every run of nine to eleven digits around the limits, against the conversion read plainly.
+TEST(IntegerConversion, AgreesWithTheRuleOnEveryShortText) {
+    int diferentes = 0;
+    const auto compara = [&](std::string_view t) {
+        const auto esperado = qvtest::leInteiro(t);
+        const auto obtido = qv::toInt32(t);
+        if (obtido.has_value() == esperado.has_value() && (!obtido || *obtido == *esperado)) return;
+        if (++diferentes <= 5) ADD_FAILURE() << "\"" << t << "\"";
+    };
+    using namespace std::string_literals;
+    qvtest::cadaTexto(" \t+-$xX0/:19aAfFg\0"s, 5, compara);
+    for (const std::string_view t : {"999999999", "000000001", "1000000000", "2147483647", "2147483648",
+                                     "02147483647", "-2147483648", "-2147483649", "4294967295"})
+        compara(t);
+    EXPECT_EQ(diferentes, 0);
 }
 
 } // namespace

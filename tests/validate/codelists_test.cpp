@@ -1,5 +1,6 @@
 // The code lists of the layout: every list against the values it allows, by its kind of comparison
 // (whole integer, first character, exact text), and the tax situation code.
+#include "support/leitura_inteiro.hpp"
 #include "validate/validate.hpp"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,62 @@ TEST(CodeLists, ExactTextListsAcceptOnlyTheirCodesAsWritten) {
         }
 }
 
+// What each list answers by its rule, read plainly: not blank, then the comparison of its kind.
+bool pelaRegra(const Lista& l, std::string_view v) {
+    if (qvtest::branco(v)) return false;
+    switch (l.tipo) {
+    case Tipo::inteiro: {
+        const auto n = qvtest::leInteiro(v);
+        return n && l.inteiros.count(static_cast<int>(*n)) == 1;
+    }
+    case Tipo::primeiroCaractere:
+        return l.caracteres.find(v.front()) != std::string_view::npos;
+    case Tipo::textoExato:
+        return std::find(l.codigos->begin(), l.codigos->end(), v) != l.codigos->end();
+    }
+    return false;
+}
+
+// Every text of a few characters over an alphabet of the characters that matter to each kind of
+// comparison (blanks, control and high bytes, signs, hexadecimal prefixes, the neighbours of the
+// digits) gets the answer of the rule.
+TEST(CodeLists, EveryShortTextGetsTheAnswerOfTheRule) {
+    using namespace std::string_literals;
+    const std::string numeros = "\0 \t+-$xX01239aF"s;
+    const std::string caracteres = "\0 \t12ADGENSXPTJIBCs\xC1"s;
+    const std::string doisCaracteres = "\0 012345789BCDbd/:\xB0"s;
+    const std::string quatroDigitos = "0123456789 /:\0\xB1"s;
+    for (const auto& l : listas()) {
+        SCOPED_TRACE(l.nome);
+        int diferentes = 0;
+        const auto compara = [&](std::string_view v) {
+            if (l.verifica(v) == pelaRegra(l, v)) return;
+            if (++diferentes <= 5) ADD_FAILURE() << "\"" << v << "\" (" << v.size() << " characters)";
+        };
+        switch (l.tipo) {
+        case Tipo::inteiro:
+            qvtest::cadaTexto(numeros, 4, compara);
+            // every number past the four-digit form, as written and with leading zeros
+            for (int n = 0; n <= 12000; ++n) {
+                char v[16];
+                std::snprintf(v, sizeof v, "%d", n);
+                compara(v);
+                std::snprintf(v, sizeof v, "%05d", n);
+                compara(v);
+            }
+            break;
+        case Tipo::primeiroCaractere:
+            qvtest::cadaTexto(caracteres, 3, compara);
+            break;
+        case Tipo::textoExato:
+            qvtest::cadaTexto(l.codigos->front().size() == 2 ? doisCaracteres : quatroDigitos,
+                              l.codigos->front().size() + 1, compara);
+            break;
+        }
+        EXPECT_EQ(diferentes, 0);
+    }
+}
+
 // The cases the layout names for its lists, and the forms a formatted field arrives in.
 TEST(CodeLists, NamedCases) {
     struct Case {
@@ -299,6 +356,22 @@ TEST(VerificaCST, OriginDigitThenOneOfTheElevenTails) {
                 const bool expected = (origem == '0' || origem == '1' || origem == '2') && tail;
                 EXPECT_EQ(qv::Verifica_CST(v), expected) << "\"" << v << "\"";
             }
+}
+
+// Every text of up to four characters over the origins, tails and their neighbours, blanks and a
+// high byte against the rule read plainly.
+TEST(VerificaCST, EveryShortTextGetsTheAnswerOfTheRule) {
+    using namespace std::string_literals;
+    const std::vector<std::string_view> finais = {"00", "10", "20", "30", "40", "41",
+                                                  "50", "51", "60", "70", "90"};
+    int diferentes = 0;
+    qvtest::cadaTexto("\0 \t/0123456789:-Ab\xB0"s, 4, [&](std::string_view v) {
+        const bool regra = !qvtest::branco(v) && v.size() >= 3 &&
+                           (v[0] == '0' || v[0] == '1' || v[0] == '2') &&
+                           std::find(finais.begin(), finais.end(), v.substr(1, 2)) != finais.end();
+        if (qv::Verifica_CST(v) != regra && ++diferentes <= 5) ADD_FAILURE() << "\"" << v << "\"";
+    });
+    EXPECT_EQ(diferentes, 0);
 }
 
 TEST(VerificaCST, NamedCases) {

@@ -1,9 +1,11 @@
 // Taxpayer identifiers (CNPJ, CPF, state registration) and address fields (state, postal code).
+#include "support/leitura_inteiro.hpp"
 #include "validate/validate.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,69 @@ TEST(VerificaCNPJ, CheckDigitsOfTheFirstFourteenCharacters) {
         EXPECT_EQ(qv::Verifica_CNPJ(c.value), c.valid) << "\"" << c.value << "\"";
 }
 
+// The CNPJ rule read plainly: the first fourteen characters completed with "0", all digits, and
+// the two check digits of the weights 5 4 3 2 9 8 7 6 5 4 3 2 and 6 5 4 3 2 9 8 7 6 5 4 3 2.
+bool cnpjPelaRegra(std::string_view v) {
+    if (qvtest::branco(v)) return false;
+    std::string t(v.substr(0, 14));
+    t.resize(14, '0');
+    for (const char c : t)
+        if (c < '0' || c > '9') return false;
+    const auto dv = [&](const int* pesos, int n) {
+        int soma = 0;
+        for (int i = 0; i < n; ++i)
+            soma += pesos[i] * (t[static_cast<std::size_t>(i)] - '0');
+        const int r = soma % 11;
+        return r < 2 ? 0 : 11 - r;
+    };
+    const int pesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    const int pesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    return dv(pesos1, 12) == t[12] - '0' && dv(pesos2, 13) == t[13] - '0';
+}
+
+// A fixed sequence of pseudo-random numbers, so every run checks the same values.
+struct Sorteio {
+    std::uint32_t estado = 12345;
+    std::uint32_t operator()(std::uint32_t n) {
+        estado = estado * 1103515245u + 12345u;
+        return (estado >> 8) % n;
+    }
+};
+
+TEST(VerificaCNPJ, AgreesWithTheRuleOnDigitsNeighboursAndLengths) {
+    Sorteio sorteio;
+    int diferentes = 0;
+    const auto compara = [&](std::string_view v) {
+        if (qv::Verifica_CNPJ(v) != cnpjPelaRegra(v) && ++diferentes <= 5) ADD_FAILURE() << "\"" << v << "\"";
+    };
+    using namespace std::string_literals;
+    const std::string estranhos = "\0 /:.-a\x80\xB0\xB9"s;
+    for (int k = 0; k < 300; ++k) {
+        std::string base;
+        for (int i = 0; i < 12; ++i)
+            base += static_cast<char>('0' + sorteio(10));
+        // every pair of check digits: exactly one is right
+        int validos = 0;
+        for (int dv = 0; dv < 100; ++dv) {
+            const std::string v = base + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
+            compara(v);
+            validos += qv::Verifica_CNPJ(v) ? 1 : 0;
+            // whatever follows the fourteenth character
+            compara(v + static_cast<char>(estranhos[sorteio(10)]));
+            // one character replaced by a non-digit
+            std::string t = v;
+            t[sorteio(14)] = estranhos[sorteio(10)];
+            compara(t);
+        }
+        EXPECT_EQ(validos, 1) << base;
+        // shorter values, completed on the right
+        for (std::size_t n = 0; n < 14; ++n)
+            compara(std::string_view(base + "00").substr(0, n));
+    }
+    qvtest::cadaTexto("\0 059/:\xB0"s, 4, compara);
+    EXPECT_EQ(diferentes, 0);
+}
+
 // ---- CPF ----
 
 TEST(VerificaCPF, CheckDigitsOfTheFirstElevenDigits) {
@@ -99,6 +164,58 @@ TEST(VerificaCPF, CheckDigitsOfTheFirstElevenDigits) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(qv::Verifica_CPF(c.value), c.valid) << "\"" << c.value << "\"";
+}
+
+// The CPF rule read plainly: the digits of the value, the first eleven completed with "0", and the
+// two check digits of the weights 10 to 2 and 11 to 2.
+bool cpfPelaRegra(std::string_view v) {
+    if (qvtest::branco(v)) return false;
+    std::string t;
+    for (const char c : v)
+        if (c >= '0' && c <= '9') t += c;
+    t.resize(11, '0');
+    const auto dv = [&](int n) {
+        int soma = 0;
+        for (int i = 0; i < n; ++i)
+            soma += (n + 1 - i) * (t[static_cast<std::size_t>(i)] - '0');
+        const int d = 11 - soma % 11;
+        return d >= 10 ? 0 : d;
+    };
+    return dv(9) == t[9] - '0' && dv(10) == t[10] - '0';
+}
+
+TEST(VerificaCPF, AgreesWithTheRuleWhateverStandsBetweenTheDigits) {
+    Sorteio sorteio;
+    int diferentes = 0;
+    const auto compara = [&](std::string_view v) {
+        if (qv::Verifica_CPF(v) != cpfPelaRegra(v) && ++diferentes <= 5) ADD_FAILURE() << "\"" << v << "\"";
+    };
+    using namespace std::string_literals;
+    const std::string separadores = "\0 ./-:a\x80\xB0\xB9"s;
+    for (int k = 0; k < 300; ++k) {
+        std::string base;
+        for (int i = 0; i < 9; ++i)
+            base += static_cast<char>('0' + sorteio(10));
+        int validos = 0;
+        for (int dv = 0; dv < 100; ++dv) {
+            const std::string v = base + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
+            compara(v);
+            validos += qv::Verifica_CPF(v) ? 1 : 0;
+            // separators between the digits, and more digits after the eleventh
+            std::string t;
+            for (const char c : v) {
+                if (sorteio(3) == 0) t += separadores[sorteio(10)];
+                t += c;
+            }
+            compara(t);
+            compara(t + static_cast<char>('0' + sorteio(10)) + separadores[sorteio(10)]);
+        }
+        EXPECT_EQ(validos, 1) << base;
+        for (std::size_t n = 0; n < 11; ++n)
+            compara(std::string_view(base + "00").substr(0, n));
+    }
+    qvtest::cadaTexto("\0 059./-\xB0"s, 4, compara);
+    EXPECT_EQ(diferentes, 0);
 }
 
 // ---- state registration ----
@@ -140,6 +257,34 @@ TEST(VerificaUF, AnythingElseFails) {
                                        "SP.", "S", "XX",  "BR", "ex-", "\xC9X"};
     for (const auto v : others)
         EXPECT_FALSE(qv::Verifica_UF(v)) << "\"" << v << "\"";
+}
+
+// Every text of up to two bytes, and longer ones with blanks around, against the rule read
+// plainly: upper case (a to z only), blanks removed from both ends, then one of the codes.
+TEST(VerificaUF, AgreesWithTheRuleOnEveryShortText) {
+    const auto pelaRegra = [](std::string_view v) {
+        if (v.empty()) return false;
+        std::string t(v);
+        for (char& c : t)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        std::size_t i = 0, f = t.size();
+        while (i < f && static_cast<unsigned char>(t[i]) <= 32)
+            ++i;
+        while (f > i && static_cast<unsigned char>(t[f - 1]) <= 32)
+            --f;
+        return std::find(estados.begin(), estados.end(), t.substr(i, f - i)) != estados.end();
+    };
+    int diferentes = 0;
+    const auto compara = [&](std::string_view v) {
+        if (qv::Verifica_UF(v) != pelaRegra(v) && ++diferentes <= 5) ADD_FAILURE() << "\"" << v << "\"";
+    };
+    std::string todos;
+    for (int b = 0; b < 256; ++b)
+        todos += static_cast<char>(b);
+    qvtest::cadaTexto(todos, 2, compara);
+    using namespace std::string_literals;
+    qvtest::cadaTexto("\0 \tPEpeXxZ`{@[\xE9"s, 4, compara);
+    EXPECT_EQ(diferentes, 0);
 }
 
 // ---- postal codes ----
