@@ -24,7 +24,7 @@ count() {
     "$bench" --calls "$calls" "$which" >/dev/null 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
   local total wrappers
   total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
-  wrappers=$(callgrind_annotate --inclusive=yes "$out" 2>/dev/null |
+  wrappers=$(callgrind_annotate --inclusive=yes --threshold=100 --auto=no "$out" 2>/dev/null |
     awk '/\((open|open64|__libc_open64|write|__libc_write|close|__close)\)|:(open|open64|__libc_open64|write|__libc_write|close|__close) / {
            gsub(",", "", $1); n += $1 } END { print n + 0 }')
   echo "$total $wrappers"

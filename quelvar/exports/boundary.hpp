@@ -2,11 +2,15 @@
 // areas, and catches everything, so that no exception ever reaches a host.
 #pragma once
 
+#include "platform/platform.hpp"
 #include "quelvar.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -63,6 +67,75 @@ class CountedText {
   private:
     unsigned char* p_;
     std::string_view view_{};
+};
+
+// The lock of the session: one thread at a time inside it, and a thread that already holds it (a
+// message box that calls the library back) is told so instead of waiting for itself forever. The
+// holder's thread number is kept beside the lock, so telling the two apart needs no per-thread
+// storage. A lock that is free is taken with one atomic exchange; a thread that finds it taken
+// sleeps on a condition until the holder gives it back.
+class TrancaSessao {
+  public:
+    // Takes the lock for the calling thread and answers true; answers false, taking nothing, when
+    // the calling thread holds it already.
+    bool entra() noexcept {
+        const std::uintptr_t eu = platform::idThread();
+        std::uint32_t livre = 0;
+        if (!estado_.compare_exchange_strong(livre, tomada, std::memory_order_acquire)) [[unlikely]] {
+            // Only this thread ever writes its own number here, and it clears it before giving the
+            // lock back: it reads its number only while it holds the lock.
+            if (dono_.load(std::memory_order_relaxed) == eu) return false;
+            espera();
+        }
+        dono_.store(eu, std::memory_order_relaxed);
+        return true;
+    }
+
+    // Gives the lock back; wakes a thread that waits for it.
+    void sai() noexcept {
+        dono_.store(0, std::memory_order_relaxed);
+        if (estado_.exchange(livre_, std::memory_order_release) == comEspera) [[unlikely]]
+            acorda();
+    }
+
+  private:
+    static constexpr std::uint32_t livre_ = 0, tomada = 1, comEspera = 2;
+
+    // Marks the lock as awaited, so that its holder wakes a waiter when it gives it back, and sleeps
+    // until the lock is free; the thread then holds it (still marked, which costs at most one
+    // wake-up call that finds nobody).
+    void espera() noexcept {
+        std::unique_lock<std::mutex> l(m_);
+        while (estado_.exchange(comEspera, std::memory_order_acquire) != livre_)
+            cv_.wait(l);
+    }
+    void acorda() noexcept {
+        // Taking the mutex orders the wake-up after a waiter that has marked the lock has gone to
+        // sleep, so no wake-up is lost.
+        { const std::lock_guard<std::mutex> l(m_); }
+        cv_.notify_one();
+    }
+
+    std::atomic<std::uint32_t> estado_{livre_};
+    std::atomic<std::uintptr_t> dono_{0};
+    std::mutex m_;
+    std::condition_variable cv_;
+};
+
+// Holds the session's lock for a scope; refused() when the calling thread held it already.
+class GuardaSessao {
+  public:
+    explicit GuardaSessao(TrancaSessao& t) noexcept
+        : t_(t.entra() ? &t : nullptr) {}
+    ~GuardaSessao() {
+        if (t_ != nullptr) t_->sai();
+    }
+    GuardaSessao(const GuardaSessao&) = delete;
+    GuardaSessao& operator=(const GuardaSessao&) = delete;
+    bool refused() const { return t_ == nullptr; }
+
+  private:
+    TrancaSessao* t_;
 };
 
 // Runs the core; any exception gives the export's failure value.

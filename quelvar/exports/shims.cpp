@@ -9,8 +9,6 @@
 #include "session/session.hpp"
 #include "validate/validate.hpp"
 
-#include <mutex>
-
 using namespace qv::exports;
 
 namespace {
@@ -18,39 +16,16 @@ namespace {
 // One thread at a time in the session: every export that reads or changes it (the records, the
 // session exports, the message box that the records show) holds this lock for the whole call, so a
 // host that calls from several threads gets its records one after another and never a torn state.
-std::mutex sessionMutex;
-
-// Set while this thread holds the lock. A call that comes back into the library from inside such
-// an export (a message box that calls a record) would wait for itself forever; it is refused.
-thread_local bool insideSession = false;
-
-class SessionGuard {
-  public:
-    SessionGuard()
-        : reentered_(insideSession) {
-        if (reentered_) return;
-        sessionMutex.lock();
-        insideSession = true;
-    }
-    ~SessionGuard() {
-        if (reentered_) return;
-        insideSession = false;
-        sessionMutex.unlock();
-    }
-    SessionGuard(const SessionGuard&) = delete;
-    SessionGuard& operator=(const SessionGuard&) = delete;
-    bool refused() const { return reentered_; }
-
-  private:
-    bool reentered_;
-};
+// A call that comes back into the library from inside such an export (a message box that calls a
+// record) would wait for itself forever; it is refused.
+TrancaSessao trancaSessao;
 
 // Runs a record export; a failure inside the frame rejects the record and leaves the session's
 // lists empty for the next one.
 int32_t record(int32_t (*executa)(qv::Sessao&, std::span<const std::string_view>),
                std::span<const std::string_view> fields) noexcept {
     return guarded<int32_t>(-1, [&]() -> int32_t {
-        const SessionGuard lock;
+        const GuardaSessao lock(trancaSessao);
         if (lock.refused()) return -1;
         qv::Sessao& s = qv::sessaoGlobal();
         try {
@@ -87,7 +62,7 @@ extern "C" {
 QV_API void QV_CALL Inicia_SEF(const unsigned char* arquivoSEF, const unsigned char* arquivoErro,
                                const unsigned char* arquivoLog) {
     guardedVoid([&] {
-        const SessionGuard lock;
+        const GuardaSessao lock(trancaSessao);
         if (lock.refused()) return;
         qv::Inicia_SEF(qv::sessaoGlobal(), shortText(arquivoSEF), shortText(arquivoErro),
                        shortText(arquivoLog));
@@ -96,7 +71,7 @@ QV_API void QV_CALL Inicia_SEF(const unsigned char* arquivoSEF, const unsigned c
 
 QV_API void QV_CALL Finaliza_SEF(void) {
     guardedVoid([] {
-        const SessionGuard lock;
+        const GuardaSessao lock(trancaSessao);
         if (lock.refused()) return;
         qv::Finaliza_SEF(qv::sessaoGlobal());
     });
@@ -109,7 +84,7 @@ QV_API int32_t QV_CALL Info_Versao(void) {
 QV_API void QV_CALL Define_Aviso(QvAviso handler) {
     guardedVoid([&] {
         // The box in use cannot be replaced from inside itself.
-        const SessionGuard lock;
+        const GuardaSessao lock(trancaSessao);
         if (lock.refused()) return;
         if (handler == nullptr) {
             qv::platform::defineAviso({});

@@ -3,29 +3,70 @@
 // converts them to what the system uses.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace qv::platform {
 
-bool fileExists(std::string_view name);
+// A file name in the form the file system takes (UTF-8 on POSIX, UTF-16 on Windows), converted
+// once from its Windows-1252 bytes. A session keeps one for each of its output files, so that it
+// appends to a file record after record without converting its name again.
+class NomeSistema {
+  public:
+#ifdef _WIN32
+    using Caminho = std::wstring;
+#else
+    using Caminho = std::string;
+#endif
+    NomeSistema() = default;
+    explicit NomeSistema(std::string_view cp1252) {
+        assign(cp1252);
+    }
+    void assign(std::string_view cp1252);
+    const Caminho& caminho() const {
+        return caminho_;
+    }
+
+  private:
+    Caminho caminho_;
+};
+
+bool fileExists(const NomeSistema& name);
 
 // Removes the file (a regular file or a symbolic link; anything else is left in place). When a
 // regular file cannot be removed it is emptied instead, so that nothing of an earlier run stays
 // in it. False only when an old file keeps its content.
-bool deleteFile(std::string_view name);
+bool deleteFile(const NomeSistema& name);
 
 // Opens the file for appending (creating it empty when missing), writes the bytes, closes it.
 // The bytes land whole or not at all: when any step fails after a part was written, the file is
 // cut back to the size it had before. False when any step failed; incompleto (when given) is then
 // set when even the cut-back failed, so that a part of the bytes may have stayed in the file.
-bool appendToFile(std::string_view name, std::string_view bytes, bool* incompleto = nullptr);
+bool appendToFile(const NomeSistema& name, std::string_view bytes, bool* incompleto = nullptr);
 
 // Puts what was written to the file on stable storage, together with the folder entry that names
 // it. True when that succeeded, or when there is nothing to make durable (no such file, or a name
 // that is not a regular file, such as a device).
-bool syncFile(std::string_view name);
+bool syncFile(const NomeSistema& name);
+
+// The same, for a name given as Windows-1252 bytes, converted on every call.
+inline bool fileExists(std::string_view name) {
+    return fileExists(NomeSistema(name));
+}
+inline bool deleteFile(std::string_view name) {
+    return deleteFile(NomeSistema(name));
+}
+inline bool appendToFile(std::string_view name, std::string_view bytes, bool* incompleto = nullptr) {
+    return appendToFile(NomeSistema(name), bytes, incompleto);
+}
+inline bool syncFile(std::string_view name) {
+    return syncFile(NomeSistema(name));
+}
+
+// A number that tells the calling thread from every other thread alive; never 0.
+std::uintptr_t idThread() noexcept;
 
 // Shows the text (Windows-1252) in the modal message box of the library, and returns once the
 // user has confirmed it. The default box writes the text as one UTF-8 line on standard error.

@@ -10,24 +10,14 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace qv::platform {
 
 namespace {
-
-// File names arrive as Windows-1252 bytes; the file system wants UTF-8. The last conversion is
-// kept, since one session writes the same three names over and over.
-const std::string& systemName(std::string_view name) {
-    static std::string lastCp1252;
-    static std::string lastUtf8;
-    if (name != lastCp1252) {
-        lastCp1252.assign(name);
-        lastUtf8 = cp1252ToUtf8(name);
-    }
-    return lastUtf8;
-}
 
 std::function<void(std::string_view)>& avisoBox() {
     static std::function<void(std::string_view)> box;
@@ -43,16 +33,21 @@ void defaultAviso(std::string_view text) {
 
 } // namespace
 
-bool fileExists(std::string_view name) {
+// File names arrive as Windows-1252 bytes; the file system wants UTF-8.
+void NomeSistema::assign(std::string_view cp1252) {
+    caminho_ = cp1252ToUtf8(cp1252);
+}
+
+bool fileExists(const NomeSistema& name) {
     struct stat st {};
-    return ::stat(systemName(name).c_str(), &st) == 0;
+    return ::stat(name.caminho().c_str(), &st) == 0;
 }
 
 // Only what can be an old output file is removed: a regular file, or a symbolic link itself. A
 // device, a named pipe or a socket given as a name (/dev/null for a log nobody wants) stays; the
 // writers then append to it like to any file they could not remove.
-bool deleteFile(std::string_view name) {
-    const std::string& path = systemName(name);
+bool deleteFile(const NomeSistema& name) {
+    const std::string& path = name.caminho();
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return true;
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return true;
@@ -90,9 +85,9 @@ std::string folderOf(const std::string& path) {
 } // namespace
 
 // Only a regular file can be cut back; a device or a pipe keeps whatever part it took.
-bool appendToFile(std::string_view name, std::string_view bytes, bool* incompleto) {
+bool appendToFile(const NomeSistema& name, std::string_view bytes, bool* incompleto) {
     if (incompleto) *incompleto = false;
-    const int fd = ::open(systemName(name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(name.caminho().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = true;
     std::size_t done = 0;
@@ -117,8 +112,8 @@ bool appendToFile(std::string_view name, std::string_view bytes, bool* incomplet
     return ok;
 }
 
-bool syncFile(std::string_view name) {
-    const std::string& path = systemName(name);
+bool syncFile(const NomeSistema& name) {
+    const std::string& path = name.caminho();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC); // write-only
     if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
@@ -136,6 +131,14 @@ bool syncFile(std::string_view name) {
     if (::fsync(dir) != 0 && errno != EINVAL) ok = false;
     ::close(dir);
     return ok;
+}
+
+std::uintptr_t idThread() noexcept {
+    const pthread_t self = ::pthread_self();
+    if constexpr (std::is_pointer_v<pthread_t>)
+        return reinterpret_cast<std::uintptr_t>(self);
+    else
+        return static_cast<std::uintptr_t>(self);
 }
 
 void aviso(std::string_view text) {

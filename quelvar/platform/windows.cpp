@@ -33,20 +33,6 @@ std::string cp1252FromWide(std::wstring_view text) {
 
 namespace {
 
-// File names arrive as Windows-1252 bytes; the wide APIs want UTF-16. The last conversion is
-// kept, since one session writes the same three names over and over.
-const std::wstring& systemName(std::string_view name) {
-    static std::string lastCp1252;
-    static std::wstring lastWide;
-    static bool cached = false;
-    if (!cached || name != lastCp1252) {
-        cached = true;
-        lastCp1252.assign(name);
-        lastWide = wideFromCp1252(name);
-    }
-    return lastWide;
-}
-
 std::function<void(std::string_view)>& avisoBox() {
     static std::function<void(std::string_view)> box;
     return box;
@@ -85,8 +71,13 @@ bool isDiskFile(const std::wstring& path) {
 
 } // namespace
 
-bool fileExists(std::string_view name) {
-    const std::wstring& path = systemName(name);
+// File names arrive as Windows-1252 bytes; the wide APIs want UTF-16.
+void NomeSistema::assign(std::string_view cp1252) {
+    caminho_ = wideFromCp1252(cp1252);
+}
+
+bool fileExists(const NomeSistema& name) {
+    const std::wstring& path = name.caminho();
     return !path.empty() && ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
@@ -94,8 +85,8 @@ bool fileExists(std::string_view name) {
 // folder, a device or a pipe given as a name stays; the writers then append to it like to any file
 // they could not remove. A read-only file is removed as on POSIX, where the folder decides. A file
 // that another program holds open without sharing its removal is emptied instead when it can be.
-bool deleteFile(std::string_view name) {
-    const std::wstring path = systemName(name);
+bool deleteFile(const NomeSistema& name) {
+    const std::wstring& path = name.caminho();
     if (path.empty()) return true;
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return true;
@@ -115,9 +106,9 @@ bool deleteFile(std::string_view name) {
 // Binary append, whole or not at all: the size before the write is kept, and a write that fails
 // part way cuts the file back to it, so no partial line is ever left behind; incompleto tells when
 // even that cut failed.
-bool appendToFile(std::string_view name, std::string_view bytes, bool* incompleto) {
+bool appendToFile(const NomeSistema& name, std::string_view bytes, bool* incompleto) {
     if (incompleto != nullptr) *incompleto = false;
-    const std::wstring& path = systemName(name);
+    const std::wstring& path = name.caminho();
     if (path.empty()) return false;
     Handle h(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -149,8 +140,8 @@ bool appendToFile(std::string_view name, std::string_view bytes, bool* incomplet
 // FlushFileBuffers puts the file's data and size on the disk; NTFS keeps the folder entry that
 // names the file in its journal, so the folder needs nothing more. A missing file, a folder or a
 // device has nothing to make durable.
-bool syncFile(std::string_view name) {
-    const std::wstring path = systemName(name);
+bool syncFile(const NomeSistema& name) {
+    const std::wstring& path = name.caminho();
     if (path.empty() || !isDiskFile(path)) return true;
     Handle h(::CreateFileW(path.c_str(), GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -158,6 +149,10 @@ bool syncFile(std::string_view name) {
     if (!h.valid()) return false;
     const bool ok = ::FlushFileBuffers(h.get()) != 0;
     return h.close() && ok;
+}
+
+std::uintptr_t idThread() noexcept {
+    return ::GetCurrentThreadId();
 }
 
 void aviso(std::string_view text) {

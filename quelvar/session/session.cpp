@@ -6,11 +6,6 @@
 
 namespace qv {
 
-Sessao& sessaoGlobal() {
-    static Sessao sessao;
-    return sessao;
-}
-
 void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::string_view log) {
     if (s.SessaoIniciada) return;
     s.SessaoIniciada = true;
@@ -21,10 +16,10 @@ void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::str
     s.TextoPeriodo.clear();
     s.DataInicial = 0;
     s.DataFinal = 0;
-    s.ArquivoErro.assign(erro);
-    s.ArquivoSEF.assign(sef);
-    s.ArquivoLog.assign(log);
-    for (const std::string* name : {&s.ArquivoSEF, &s.ArquivoErro, &s.ArquivoLog})
+    s.ArquivoErro = erro;
+    s.ArquivoSEF = sef;
+    s.ArquivoLog = log;
+    for (const NomeArquivo* name : {&s.ArquivoSEF, &s.ArquivoErro, &s.ArquivoLog})
         if (!name->empty()) removeArquivoAntigo(*name);
     s.ListaErros.clear();
     s.ListaCampos.clear();

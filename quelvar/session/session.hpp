@@ -1,12 +1,15 @@
 // The generation session: the one process-wide state of the library (with the working areas of
-// the record frame and the writers, so that a session stands alone), its statistics table, the
-// session guard, the order check and the statistics log.
+// the record frame and the writers and its files' names in the file system's form, so that a
+// session stands alone), its statistics table, the session guard, the order check and the
+// statistics log.
 #pragma once
 
+#include "platform/platform.hpp"
 #include "session/lists.hpp"
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -92,11 +95,35 @@ struct AreaTrabalho {
     std::vector<int>* camposDasMensagens = nullptr;
 };
 
+// The name of an output file as the host gave it (Windows-1252), with what the writers need of
+// it worked out once per name: whether it is blank (the writers then put the default in its place)
+// and its form for the file system. Every change of the name goes through assignment, so the
+// three never fall out of step and a record's line is appended without looking at the name again.
+class NomeArquivo {
+  public:
+    NomeArquivo() = default;
+    NomeArquivo& operator=(std::string_view nome);
+
+    const std::string& texto() const { return texto_; }
+    operator const std::string&() const { return texto_; }
+    bool empty() const { return texto_.empty(); }
+    bool branco() const { return branco_; }
+    const platform::NomeSistema& sistema() const { return sistema_; }
+
+    friend bool operator==(const NomeArquivo& a, std::string_view b) { return a.texto_ == b; }
+    friend std::ostream& operator<<(std::ostream& os, const NomeArquivo& n);
+
+  private:
+    std::string texto_;
+    platform::NomeSistema sistema_;
+    bool branco_ = true;
+};
+
 struct Sessao {
     bool SessaoIniciada = false;
-    std::string ArquivoSEF;
-    std::string ArquivoErro;
-    std::string ArquivoLog;
+    NomeArquivo ArquivoSEF;
+    NomeArquivo ArquivoErro;
+    NomeArquivo ArquivoLog;
     ListaLinhas ListaCampos;
     ListaLinhas ListaObservacoes;
     ListaLinhas ListaErros;
@@ -118,7 +145,10 @@ struct Sessao {
 };
 
 // The session that the exports use.
-Sessao& sessaoGlobal();
+inline Sessao& sessaoGlobal() {
+    static Sessao sessao;
+    return sessao;
+}
 
 // Opens the session: stores the three names, removes old output files, resets the statistics.
 // Ignored while a session is open.
@@ -156,7 +186,7 @@ void GravaErro(Sessao& s, std::string_view texto);
 // ("Erro ao tentar escrever no arquivo " and the name), followed by "Erro ao tentar desfazer a
 // gravação incompleta no arquivo " and the name when a part of the bytes could not be taken back
 // out of the file. Answers whether the bytes were written.
-bool acrescentaArquivo(const std::string& arquivo, std::string_view bytes);
+bool acrescentaArquivo(const NomeArquivo& arquivo, std::string_view bytes);
 
 // Puts the session's output files on stable storage, each once (Finaliza_SEF only); a file that
 // cannot be made durable is shown in the message box like a failed write.
@@ -164,12 +194,16 @@ void TornaDuraveis(const Sessao& s);
 
 // Replaces a blank name by its default and removes the file at the default path (at most once
 // per name, since the default is not blank).
-void defaultName(std::string& name, std::string_view padrao);
+void poePadrao(NomeArquivo& name, std::string_view padrao);
+inline void defaultName(NomeArquivo& name, std::string_view padrao) {
+    if (name.branco()) [[unlikely]]
+        poePadrao(name, padrao);
+}
 
 // Removes an old output file of that name. An old file that can be neither removed nor emptied is
 // shown in the message box ("Erro ao tentar apagar o arquivo " and the name), since the session
 // would otherwise append to what an earlier run left in it.
-void removeArquivoAntigo(std::string_view name);
+void removeArquivoAntigo(const NomeArquivo& name);
 
 std::string_view padraoSEF();
 std::string_view padraoErro();

@@ -6,7 +6,20 @@
 #include "platform/platform.hpp"
 #include "session/session.hpp"
 
+#include <ostream>
+
 namespace qv {
+
+NomeArquivo& NomeArquivo::operator=(std::string_view nome) {
+    texto_.assign(nome);
+    sistema_.assign(nome);
+    branco_ = isBlank(nome);
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& os, const NomeArquivo& n) {
+    return os << n.texto();
+}
 
 std::string_view padraoSEF() {
     return "c:\\SEF.txt";
@@ -18,39 +31,48 @@ std::string_view padraoLog() {
     return "c:\\Log_SEF.txt";
 }
 
-void removeArquivoAntigo(std::string_view name) {
-    if (platform::fileExists(name) && !platform::deleteFile(name))
-        platform::aviso(std::string("Erro ao tentar apagar o arquivo ") + std::string(name));
+void removeArquivoAntigo(const NomeArquivo& name) {
+    if (platform::fileExists(name.sistema()) && !platform::deleteFile(name.sistema()))
+        platform::aviso(std::string("Erro ao tentar apagar o arquivo ") + name.texto());
 }
 
-void defaultName(std::string& name, std::string_view padrao) {
-    if (!isBlank(name)) return;
-    name.assign(padrao);
+void poePadrao(NomeArquivo& name, std::string_view padrao) {
+    if (!name.branco()) return;
+    name = padrao;
     removeArquivoAntigo(name);
 }
 
-bool acrescentaArquivo(const std::string& arquivo, std::string_view bytes) {
-    bool incompleto = false;
-    if (platform::appendToFile(arquivo, bytes, &incompleto)) return true;
-    platform::aviso(std::string("Erro ao tentar escrever no arquivo ") + arquivo);
+namespace {
+
+[[gnu::cold]] [[gnu::noinline]] bool falhaEscrita(const NomeArquivo& arquivo, bool incompleto) {
+    platform::aviso(std::string("Erro ao tentar escrever no arquivo ") + arquivo.texto());
     if (incompleto)
         platform::aviso(std::string("Erro ao tentar desfazer a gravação incompleta no arquivo "_cp) +
-                        arquivo);
+                        arquivo.texto());
     return false;
 }
 
+} // namespace
+
+bool acrescentaArquivo(const NomeArquivo& arquivo, std::string_view bytes) {
+    bool incompleto = false;
+    if (platform::appendToFile(arquivo.sistema(), bytes, &incompleto)) [[likely]]
+        return true;
+    return falhaEscrita(arquivo, incompleto);
+}
+
 void TornaDuraveis(const Sessao& s) {
-    const std::string* feitos[3] = {};
+    const NomeArquivo* feitos[3] = {};
     std::size_t n = 0;
-    for (const std::string* name : {&s.ArquivoSEF, &s.ArquivoErro, &s.ArquivoLog}) {
-        if (isBlank(*name)) continue; // never defaulted: nothing was written under it
+    for (const NomeArquivo* name : {&s.ArquivoSEF, &s.ArquivoErro, &s.ArquivoLog}) {
+        if (name->branco()) continue; // never defaulted: nothing was written under it
         bool repetido = false;
         for (std::size_t i = 0; i < n; ++i)
-            repetido = repetido || *feitos[i] == *name;
+            repetido = repetido || feitos[i]->texto() == name->texto();
         if (repetido) continue;
         feitos[n++] = name;
-        if (!platform::syncFile(*name))
-            platform::aviso(std::string("Erro ao tentar escrever no arquivo ") + *name);
+        if (!platform::syncFile(name->sistema()))
+            platform::aviso(std::string("Erro ao tentar escrever no arquivo ") + name->texto());
     }
 }
 
@@ -58,7 +80,7 @@ namespace {
 
 constexpr std::string_view fimLinha = "\r\n";
 
-bool append(const std::string& file, std::string_view bytes) {
+bool append(const NomeArquivo& file, std::string_view bytes) {
     return acrescentaArquivo(file, bytes);
 }
 
@@ -96,17 +118,31 @@ std::string& scratch(Sessao& s) {
     return s.bufferEscrita;
 }
 
+// Appends the line and its line end to the SEF file in one write. A record composes its line in
+// the session's work area, whose bytes after the line are free once it is composed: the line end
+// is put there, in place. Any other line (record 90's pair, a direct caller's) is copied into the
+// block buffer with its line end.
+bool appendLinha(Sessao& s, std::string_view linha) {
+    char* const area = s.area.linha.data();
+    if (linha.data() == area && linha.size() + fimLinha.size() <= s.area.linha.size()) [[likely]] {
+        area[linha.size()] = '\r';
+        area[linha.size() + 1] = '\n';
+        return append(s.ArquivoSEF, std::string_view(area, linha.size() + fimLinha.size()));
+    }
+    std::string& buffer = scratch(s);
+    buffer.append(linha);
+    buffer.append(fimLinha);
+    return append(s.ArquivoSEF, buffer);
+}
+
 } // namespace
 
 bool GravaRegistro(Sessao& s, std::string_view linha) {
     defaultName(s.ArquivoSEF, padraoSEF());
     defaultName(s.ArquivoErro, padraoErro());
-    std::string& buffer = scratch(s);
-    buffer.append(linha);
-    buffer.append(fimLinha);
-    const bool gravada = append(s.ArquivoSEF, buffer);
+    const bool gravada = appendLinha(s, linha);
     if (!s.ListaObservacoes.empty()) {
-        buffer.clear();
+        std::string& buffer = scratch(s);
         appendTrace(buffer, s);
         appendSection(buffer, tituloObservacoes(), s.ListaObservacoes);
         append(s.ArquivoErro, buffer);

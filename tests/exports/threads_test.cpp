@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
@@ -140,6 +141,39 @@ TEST(Threads, CallsFromInsideTheMessageBoxAreRefused) {
     Finaliza_SEF();
     // The refused calls left no block (a record 88 that ran would have been rejected there).
     EXPECT_EQ(readFile(dir.path() / "Erro.txt").find("REGISTRO 88"), std::string::npos);
+}
+
+// While one thread is inside the message box, another thread's call is not refused: it waits for
+// the session and then runs (its rejected record 88 leaves its block in the error report).
+std::thread* otherCaller = nullptr;
+std::atomic<int32_t> otherResult{0};
+void QV_CALL boxThatLetsAnotherThreadCall(const char*) {
+    if (otherCaller != nullptr && !otherCaller->joinable())
+        *otherCaller = std::thread([] { otherResult = Registro88_S85_D00(r88[0], r88[1], r88[2], r88[3]); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the other call arrives meanwhile
+}
+
+TEST(Threads, AnotherThreadWaitsForTheMessageBoxInsteadOfBeingRefused) {
+    TempDir dir;
+    const auto sef = shortText(dir.file("missing/SEF.txt")); // the line fails: the box is shown
+    const auto erro = shortText(dir.file("Erro.txt"));
+    const auto log = shortText(dir.file("Log.txt"));
+    Inicia_SEF(sef.data(), erro.data(), log.data());
+    std::thread other;
+    otherCaller = &other;
+    otherResult = 1;
+    Define_Aviso(boxThatLetsAnotherThreadCall);
+    EXPECT_EQ(Registro10(r10[0], r10[1], r10[2], r10[3], r10[4], r10[5], r10[6], r10[7], r10[8], r10[9],
+                         r10[10], r10[11]),
+              -1);
+    ASSERT_TRUE(other.joinable());
+    other.join();
+    otherCaller = nullptr;
+    Define_Aviso(nullptr);
+    Finaliza_SEF();
+    EXPECT_EQ(otherResult.load(), -1); // rejected: no record 10 was written
+    EXPECT_NE(readFile(dir.path() / "Erro.txt").find("REGISTRO 88 SUBTIPO: 85 DETALHE: 00"),
+              std::string::npos);
 }
 
 } // namespace

@@ -184,6 +184,96 @@ TEST(Writers, OneFileForLinesAndBlocksInterleavesThemInCallOrder) {
                   traceOf({"REGISTRO 50"}) + sectionOf(tituloErros, {erroCep}) + "50SECOND\r\n");
 }
 
+// A line of any length lands whole with its line end, composed in the session's work area (as a
+// record composes it; up to the area's last byte) or given from elsewhere (record 90's pair).
+TEST(Writers, LinesOfEveryLengthLandWholeWithTheirLineEnd) {
+    const std::size_t area = qv::maxLinha;
+    for (const bool inArea : {true, false}) {
+        for (const std::size_t n :
+             {std::size_t{0}, std::size_t{1}, area - 2, area - 1, area, area + 1, 3 * area}) {
+            if (inArea && n > area) continue;
+            SCOPED_TRACE(std::string(inArea ? "in the work area, " : "elsewhere, ") + std::to_string(n));
+            Session f;
+            std::string line(n, 'x');
+            if (n > 0) line.front() = '5', line.back() = 'z';
+            std::string_view given = line;
+            if (inArea) {
+                f.s.area.linha.fill('#');
+                std::copy(line.begin(), line.end(), f.s.area.linha.begin());
+                given = std::string_view(f.s.area.linha.data(), n);
+            }
+            qv::GravaRegistro(f.s, given);
+            qv::GravaRegistro(f.s, "10NEXT");
+            EXPECT_EQ(f.sef(), line + "\r\n10NEXT\r\n");
+        }
+    }
+}
+
+// Each session writes under its own names, in their Windows-1252 form, however the calls of two
+// sessions alternate.
+TEST(WriterNames, TwoSessionsKeepTheirOwnFiles) {
+    TempDir dir;
+    qv::Sessao a, b;
+    qv::Inicia_SEF(a,
+                   dir.file("sa\xC3\xAD"
+                            "da A.txt"),
+                   dir.file("erro A.txt"), dir.file("log A.txt"));
+    qv::Inicia_SEF(b,
+                   dir.file("sa\xC3\xAD"
+                            "da B.txt"),
+                   dir.file("erro B.txt"), dir.file("log B.txt"));
+    qv::GravaRegistro(a, "10A1");
+    qv::GravaRegistro(b, "10B1");
+    fill(b, {"REGISTRO 50"}, {erroCep}, {});
+    qv::GravaErros(b);
+    qv::GravaRegistro(a, "11A2");
+    EXPECT_EQ(readFile(dir.path() / utf8Path("sa\xC3\xAD"
+                                             "da A.txt")),
+              "10A1\r\n11A2\r\n");
+    EXPECT_EQ(readFile(dir.path() / utf8Path("sa\xC3\xAD"
+                                             "da B.txt")),
+              "10B1\r\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "erro A.txt"));
+    EXPECT_EQ(readFile(dir.path() / "erro B.txt"),
+              traceOf({"REGISTRO 50"}) + sectionOf(tituloErros, {erroCep}));
+}
+
+// A name changed between two lines takes effect at the next line: its file form and whether it is
+// blank follow every assignment.
+TEST(WriterNames, ANameChangedBetweenLinesTakesEffectAtTheNext) {
+    struct Case {
+        const char* what;
+        const char* first;  // the SEF file's name at Inicia_SEF, relative to the folder
+        const char* second; // assigned after the first line
+        const char* firstFile;
+        const char* secondFile;
+    };
+    const Case cases[] = {
+        {"named, then another name", "um.txt", "relat\xC3\xB3rio.txt", "um.txt", "relat\xC3\xB3rio.txt"},
+        {"named, then blank: the default", "um.txt", " \t", "um.txt", "c:\\SEF.txt"},
+        {"blank, then named: no default", "", "dois.txt", "c:\\SEF.txt", "dois.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WorkingDir cwd(dir.path());
+        const auto name = [&dir](std::string_view n) { return n.empty() ? std::string() : dir.file(n); };
+        qv::Sessao s;
+        qv::Inicia_SEF(s, name(c.first), dir.file("erro.txt"), dir.file("log.txt"));
+        qv::GravaRegistro(s, "10FIRST");
+        s.ArquivoSEF = std::string_view(c.second).find_first_not_of(" \t") == std::string_view::npos
+                           ? std::string(c.second)
+                           : dir.file(c.second);
+        qv::GravaRegistro(s, "11SECOND");
+        if (std::string_view(c.firstFile) == std::string_view(c.secondFile)) {
+            EXPECT_EQ(readFile(dir.path() / utf8Path(c.firstFile)), "10FIRST\r\n11SECOND\r\n");
+        } else {
+            EXPECT_EQ(readFile(dir.path() / utf8Path(c.firstFile)), "10FIRST\r\n");
+            EXPECT_EQ(readFile(dir.path() / utf8Path(c.secondFile)), "11SECOND\r\n");
+        }
+    }
+}
+
 // Blank names fall back to "c:\SEF.txt" and "c:\Erro_SEF.txt" (files of those names in the
 // working directory), and the file at the default path is removed the first time only.
 TEST(WriterDefaults, BlankNamesFallBackAndRemoveTheDefaultFileOnce) {
