@@ -73,11 +73,7 @@ double SEFDateToDateTime(std::string_view text) {
 void ddmmaaaaToSEFDate(char* text, std::size_t n) {
     if (isBlank(std::string_view(text, n))) return;
     if (n == 8) {
-        // The date field of a record: one shuffle.
-        const char d[8] = {text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7]};
-        const char aaaammdd[8] = {d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
-        for (std::size_t i = 0; i < 8; ++i)
-            text[i] = aaaammdd[i];
+        paraAAAAMMDD(text);
         return;
     }
     // Positions 5 to the end, then 3 and 4, then 1 and 2, rearranged in place; a text of one to

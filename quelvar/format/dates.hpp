@@ -4,6 +4,7 @@
 
 #include "format/text.hpp"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,18 @@ double SEFDateToDateTime(std::string_view text);
 void ddmmaaaaToSEFDate(std::string& text, std::size_t capacity = 255);
 // The same on n characters in place (a record's date field: eight).
 void ddmmaaaaToSEFDate(char* text, std::size_t n);
+
+// The eight characters of a date field, DDMMAAAA, become AAAAMMDD in place.
+inline void paraAAAAMMDD(char* p) {
+    const char aaaammdd[8] = {p[4], p[5], p[6], p[7], p[2], p[3], p[0], p[1]};
+    std::memcpy(p, aaaammdd, 8);
+}
+// The eight characters of a date field put back from AAAAMMDD into DDMMAAAA, written to out (the
+// order the host gave them in, as a trace shows them).
+inline void paraDDMMAAAA(const char* p, char* out) {
+    const char ddmmaaaa[8] = {p[6], p[7], p[4], p[5], p[0], p[1], p[2], p[3]};
+    std::memcpy(out, ddmmaaaa, 8);
+}
 
 // The labelled date formatter of the record exports: eight digits with a trace line, then
 // rearranged to AAAAMMDD (that step leaves no trace).

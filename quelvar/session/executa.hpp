@@ -6,6 +6,7 @@
 #pragma once
 
 #include "format/ajuste.hpp"
+#include "format/dates.hpp"
 #include "session/frame.hpp"
 
 #include <algorithm>
@@ -66,13 +67,6 @@ template <const Layout& L> struct Plano {
     static constexpr std::string_view tipo = L.tipo();
 };
 
-// The date's eight digits, fitted in the host's order DDMMAAAA, become AAAAMMDD.
-inline void poeAAAAMMDD(char* p) {
-    const char d[8] = {p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
-    const char aaaammdd[8] = {d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
-    std::memcpy(p, aaaammdd, 8);
-}
-
 // Fits field I of the record into its place in the line.
 template <const Layout& L, std::size_t I>
 inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros) {
@@ -95,7 +89,7 @@ inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::st
         if (passados > c.largura) [[unlikely]]
             observacaoCorte(s, c.rotulo, c.larguraRotulo ? c.larguraRotulo : L.larguraRotulo, c.largura,
                             passados);
-        if constexpr (c.tipo == Tipo::data) poeAAAAMMDD(onde);
+        if constexpr (c.tipo == Tipo::data) paraAAAAMMDD(onde);
     }
 }
 
@@ -142,9 +136,7 @@ template <const Layout& L, std::size_t I> inline void tracaCampo(Sessao& s, cons
         char ddmmaaaa[8];
         std::string_view depois(formatado, c.largura);
         if constexpr (c.tipo == Tipo::data) {
-            const char ordem[8] = {formatado[6], formatado[7], formatado[4], formatado[5],
-                                   formatado[0], formatado[1], formatado[2], formatado[3]};
-            std::memcpy(ddmmaaaa, ordem, 8);
+            paraDDMMAAAA(formatado, ddmmaaaa);
             depois = std::string_view(ddmmaaaa, 8);
         }
         escreveLinhaTraco(s.ListaCampos.acrescenta(tamanhoLinhaTraco(rotulo, antes, depois)), rotulo, antes,
