@@ -3,7 +3,7 @@
 // work the record frame does per field, without its bookkeeping.
 //
 // Run: build/bench/quelvar_ajuste_bench (Google Benchmark). `quelvar_ajuste_bench --calls N` only
-// fits the record N times, for bench/ajuste-callgrind.sh to count the instructions of one field.
+// fits the record N times, for bench/callgrind.sh to count the instructions of one field.
 #include "format/ajuste.hpp"
 
 #include <benchmark/benchmark.h>
