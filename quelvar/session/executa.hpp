@@ -52,10 +52,9 @@ template <const Layout& L> struct Plano {
         return a;
     }();
 
-    // How many parameters the fields take (the fields the checks can name), and the position in the
-    // line of each parameter number.
+    // How many parameters the fields take (they are the fields the checks can name), and the
+    // position in the line of each parameter number.
     static constexpr std::size_t parametros = qv::numerados(L.campos);
-    static constexpr std::size_t numerados = parametros;
     static constexpr auto posicao = [] {
         std::array<std::uint8_t, maxCampos + 1> a{};
         std::size_t n = 0;
@@ -175,7 +174,7 @@ template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::
     AreaTrabalho& area = s.area;
     area.parametros = parametros;
     area.posicao = P::posicao;
-    area.numerados = P::numerados;
+    area.numerados = P::parametros;
     std::memcpy(area.linha.data(), P::tipo.data(), P::tipo.size());
     if constexpr (L.sequenciado()) {
         std::memcpy(area.linha.data() + P::tipo.size() + 9, L.subtipo.data(), L.subtipo.size());

@@ -166,9 +166,7 @@ void quantidadeErrada(std::size_t recebidos, std::size_t esperados) {
 }
 
 std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento, void (*traca)(Sessao&)) {
-    AreaTrabalho& area = s.area;
-    area.comprimento = comprimento;
-    char* const linha = area.linha.data();
+    char* const linha = s.area.linha.data();
     Registro r(s, l);
 
     Estatistica& e = s.entrada(l.entrada);

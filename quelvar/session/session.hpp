@@ -76,7 +76,6 @@ inline constexpr std::size_t maxLinha = 3 + 9 + 4 + maxCampos * 255;
 // its place in it.
 struct AreaTrabalho {
     std::array<char, maxLinha> linha{};
-    std::size_t comprimento = 0;                      // of the line composed
     std::array<std::string_view, maxCampos> campos{}; // as formatted
     // The parameters of the record, as received (the host's texts, which outlive the call's use of
     // them, or copias): the trace shows each field's text before formatting.
