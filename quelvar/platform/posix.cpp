@@ -82,34 +82,59 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-} // namespace
-
+// An append whose first write answered n without taking every byte: writes the rest (again after
+// an interruption), cuts back out the part that landed when a write fails, and closes the file.
 // Only a regular file can be cut back; a device or a pipe keeps whatever part it took.
-bool appendToFile(const NomeSistema& name, std::string_view bytes, bool* incompleto) {
-    if (incompleto) *incompleto = false;
-    const int fd = ::open(name.caminho().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+[[gnu::cold]] [[gnu::noinline]] bool finishAppend(int fd, std::string_view bytes, ssize_t n,
+                                                  bool* incompleto) {
     bool ok = true;
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
+    for (;;) {
+        if (n < 0 && errno == EINTR) {
+            // interrupted before writing: the same bytes again
+        } else if (n <= 0) {
             ok = false;
             break;
+        } else {
+            done += static_cast<std::size_t>(n);
         }
-        done += static_cast<std::size_t>(n);
+        if (done >= bytes.size()) break;
+        n = ::write(fd, bytes.data() + done, bytes.size() - done);
     }
     bool whole = true; // the file holds no part of the bytes without all of them
     if (!ok && done > 0) whole = cutBack(fd, done);
-    // A close that reports a failure of the written data (a network file system) leaves unknown
-    // what reached the file, and nothing can be cut back once it is closed.
     if (::close(fd) != 0 && ok) {
         ok = false;
-        whole = done == 0;
+        whole = false;
     }
     if (!whole && incompleto) *incompleto = true;
     return ok;
+}
+
+// A close that reports a failure of the written data (a network file system) leaves unknown what
+// reached the file, and nothing can be cut back once it is closed.
+[[gnu::cold]] [[gnu::noinline]] bool closeFailed(std::size_t written, bool* incompleto) {
+    if (written > 0 && incompleto) *incompleto = true;
+    return false;
+}
+
+} // namespace
+
+// The usual append is one open, one write that takes every byte and one close; anything else is
+// finished apart.
+bool appendToFile(const NomeSistema& name, std::string_view bytes, bool* incompleto) {
+    if (incompleto) *incompleto = false;
+    const int fd = ::open(name.caminho().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) [[unlikely]]
+        return false;
+    if (bytes.empty()) [[unlikely]]
+        return ::close(fd) == 0;
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 || static_cast<std::size_t>(n) != bytes.size()) [[unlikely]]
+        return finishAppend(fd, bytes, n, incompleto);
+    if (::close(fd) != 0) [[unlikely]]
+        return closeFailed(bytes.size(), incompleto);
+    return true;
 }
 
 bool syncFile(const NomeSistema& name) {

@@ -120,14 +120,13 @@ std::int32_t Registro::inteiro(int parametro) const {
 }
 
 void Registro::gravaLinha(std::string_view linha, std::int64_t linhas) {
-    Estatistica& e = sessao_.entrada(layout_.entrada);
     if (GravaRegistro(sessao_, linha)) {
-        e.gravados += static_cast<std::int32_t>(linhas);
+        sessao_.somaGravados(layout_.entrada, static_cast<std::int32_t>(linhas));
     } else {
         // The message box has shown the failure; the line is not in the file, so it is neither
         // counted as written (the totals of record 90 and the numbering of record 88 stay true)
         // nor reported to the host as written.
-        e.erros += 1;
+        sessao_.entrada(layout_.entrada).erros += 1;
         linhaPerdida_ = true;
     }
 }
@@ -190,13 +189,18 @@ std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento, void (
     }
     if (l.aoAceitar) l.aoAceitar(r);
     if (!s.ListaObservacoes.empty()) traca(s);
-    if (l.compoe) {
+    if (l.compoe) [[unlikely]] {
         l.compoe(r);
-    } else {
-        if (l.sequenciado()) poeSequencia(linha + l.tipo().size(), std::int64_t{e.gravados} + 1);
-        r.gravaLinha(std::string_view(linha, comprimento));
+        return r.linhaPerdida() ? -1 : 0;
     }
-    return r.linhaPerdida() ? -1 : 0;
+    if (l.sequenciado()) poeSequencia(linha + l.tipo().size(), std::int64_t{e.gravados} + 1);
+    if (GravaRegistro(s, std::string_view(linha, comprimento))) [[likely]] {
+        s.somaGravados(l.entrada, 1);
+        return 0;
+    }
+    // As gravaLinha: the line that is not in the file counts as an error.
+    e.erros += 1;
+    return -1;
 }
 
 } // namespace quadro

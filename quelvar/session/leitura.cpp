@@ -30,7 +30,7 @@ void confereLinha(Sessao& s, const Layout& l, std::string_view linha) {
         s.ListaObservacoes.add(observacaoQuebraSequencia);
     if (l.verificacoes) l.verificacoes(r);
     if (l.aoAceitar && e.gravados == 0) l.aoAceitar(r);
-    e.gravados += 1;
+    s.somaGravados(l.entrada, 1);
 }
 
 } // namespace qv

@@ -4,6 +4,8 @@
 #include "format/text.hpp"
 #include "platform/platform.hpp"
 
+#include <ostream>
+
 namespace qv {
 
 void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::string_view log) {
@@ -25,7 +27,9 @@ void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::str
     s.ListaCampos.clear();
     s.ListaObservacoes.clear();
     for (std::size_t i = 0; i < numEstatisticas; ++i)
-        s.Estatisticas[i] = Estatistica{tiposRegistro[i], 0, 0, 0};
+        s.Estatisticas[i] =
+            Estatistica{.tipo = tiposRegistro[i], .gravados = {}, .erros = 0, .observacoes = 0};
+    s.tiposGravados = 0;
 }
 
 void Finaliza_SEF(Sessao& s) {
@@ -38,19 +42,14 @@ void Finaliza_SEF(Sessao& s) {
     s.ListaObservacoes.destroy();
 }
 
-bool VerificaInicio(Sessao& s) {
-    if (s.SessaoIniciada) return true;
+bool semSessao(Sessao& s) {
     GravaErro(s, "-0   Função Inicia_SEF não chamada"_cp);
     s.entrada(Indice::r10).erros += 1;
     return false;
 }
 
-bool QuebraSequencia(const Sessao& s, std::size_t k) {
-    // Usually no later type has a line: the counts are read two at a time.
-    std::size_t i = k + 1;
-    for (; i + 1 < numEstatisticas; i += 2)
-        if ((s.Estatisticas[i].gravados | s.Estatisticas[i + 1].gravados) != 0) return true;
-    return i < numEstatisticas && s.Estatisticas[i].gravados != 0;
+std::ostream& operator<<(std::ostream& os, Gravados g) {
+    return os << std::int64_t{g};
 }
 
 std::string percentual(std::int64_t e, std::int64_t t, std::string_view separador, bool viaQuatroCasas) {

@@ -17,10 +17,26 @@
 
 namespace qv {
 
+struct Sessao;
+
+// A written count of the statistics table: read as a number anywhere, changed only through the
+// session (Sessao::somaGravados, Sessao::defineGravados), which keeps beside the counts the set of
+// record types that have a written line, so that the order check reads one word.
+class Gravados {
+  public:
+    constexpr Gravados() = default;
+    constexpr operator std::int64_t() const { return n_; }
+    friend std::ostream& operator<<(std::ostream& os, Gravados g);
+
+  private:
+    friend struct Sessao;
+    std::int64_t n_ = 0;
+};
+
 // One entry of the statistics table. The counts are 64 bits wide: no session can make them wrap.
 struct Estatistica {
     std::int32_t tipo = 0;        // the layout's two-digit record type
-    std::int64_t gravados = 0;    // lines of this type appended to the SEF file ("OK" in the log)
+    Gravados gravados;            // lines of this type appended to the SEF file ("OK" in the log)
     std::int64_t erros = 0;       // calls of this type that were rejected
     std::int64_t observacoes = 0; // calls of this type that raised at least one observation
 };
@@ -139,9 +155,21 @@ struct Sessao {
     AreaTrabalho area;         // the record frame's working fields
     std::string bufferEscrita; // the writers' block of lines, before it is appended to a file
 
+    // Bit i is set while entry i has a written count other than 0 (kept by the two functions below).
+    std::uint32_t tiposGravados = 0;
+
     Estatistica& entrada(Indice i) { return Estatisticas[static_cast<std::size_t>(i)]; }
     const Estatistica& entrada(Indice i) const { return Estatisticas[static_cast<std::size_t>(i)]; }
+
+    // The only ways to change a written count.
+    void somaGravados(Indice i, std::int64_t n) { defineGravados(i, entrada(i).gravados.n_ + n); }
+    void defineGravados(Indice i, std::int64_t n) {
+        entrada(i).gravados.n_ = n;
+        const std::uint32_t bit = std::uint32_t{1} << static_cast<unsigned>(i);
+        tiposGravados = n != 0 ? tiposGravados | bit : tiposGravados & ~bit;
+    }
 };
+static_assert(numEstatisticas < 32, "the set of written types is one 32-bit word");
 
 // The session that the exports use.
 inline Sessao& sessaoGlobal() {
@@ -162,10 +190,18 @@ inline constexpr std::int32_t versao = 103;
 
 // The session guard: true when a session is open; otherwise writes the guard block, counts an
 // error on entry 0 and answers false.
-bool VerificaInicio(Sessao& s);
+bool semSessao(Sessao& s);
+inline bool VerificaInicio(Sessao& s) {
+    if (s.SessaoIniciada) [[likely]]
+        return true;
+    return semSessao(s);
+}
 
-// The order check: true when a record of a type later than index k has been written.
-bool QuebraSequencia(const Sessao& s, std::size_t k);
+// The order check: true when a record of a type later than index k (below numEstatisticas) has
+// been written.
+inline bool QuebraSequencia(const Sessao& s, std::size_t k) {
+    return (s.tiposGravados >> (k + 1)) != 0;
+}
 
 // Writes the statistics log (Finaliza_SEF only).
 void GravaEstatisticas(Sessao& s);

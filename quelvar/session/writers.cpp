@@ -118,35 +118,42 @@ std::string& scratch(Sessao& s) {
     return s.bufferEscrita;
 }
 
-// Appends the line and its line end to the SEF file in one write. A record composes its line in
-// the session's work area, whose bytes after the line are free once it is composed: the line end
-// is put there, in place. Any other line (record 90's pair, a direct caller's) is copied into the
-// block buffer with its line end.
-bool appendLinha(Sessao& s, std::string_view linha) {
-    char* const area = s.area.linha.data();
-    if (linha.data() == area && linha.size() + fimLinha.size() <= s.area.linha.size()) [[likely]] {
-        area[linha.size()] = '\r';
-        area[linha.size() + 1] = '\n';
-        return append(s.ArquivoSEF, std::string_view(area, linha.size() + fimLinha.size()));
-    }
+// A line composed anywhere but in the work area (record 90's pair, a direct caller's): copied
+// into the block buffer with its line end, and appended in one write.
+[[gnu::noinline]] bool appendCopia(Sessao& s, std::string_view linha) {
     std::string& buffer = scratch(s);
     buffer.append(linha);
     buffer.append(fimLinha);
     return append(s.ArquivoSEF, buffer);
 }
 
+// The block of an accepted record with observations: its trace and the observations.
+[[gnu::noinline]] void gravaObservacoes(Sessao& s) {
+    std::string& buffer = scratch(s);
+    appendTrace(buffer, s);
+    appendSection(buffer, tituloObservacoes(), s.ListaObservacoes);
+    append(s.ArquivoErro, buffer);
+}
+
 } // namespace
 
+// A record composes its line in the session's work area, whose bytes after the line are free once
+// it is composed: the line end is put there, in place, and the line goes to the SEF file in one
+// write.
 bool GravaRegistro(Sessao& s, std::string_view linha) {
     defaultName(s.ArquivoSEF, padraoSEF());
     defaultName(s.ArquivoErro, padraoErro());
-    const bool gravada = appendLinha(s, linha);
-    if (!s.ListaObservacoes.empty()) {
-        std::string& buffer = scratch(s);
-        appendTrace(buffer, s);
-        appendSection(buffer, tituloObservacoes(), s.ListaObservacoes);
-        append(s.ArquivoErro, buffer);
+    char* const area = s.area.linha.data();
+    bool gravada;
+    if (linha.data() == area && linha.size() + fimLinha.size() <= s.area.linha.size()) [[likely]] {
+        area[linha.size()] = '\r';
+        area[linha.size() + 1] = '\n';
+        gravada = append(s.ArquivoSEF, std::string_view(area, linha.size() + fimLinha.size()));
+    } else {
+        gravada = appendCopia(s, linha);
     }
+    if (!s.ListaObservacoes.empty()) [[unlikely]]
+        gravaObservacoes(s);
     emptyLists(s);
     return gravada;
 }

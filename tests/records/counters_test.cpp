@@ -32,7 +32,7 @@ TEST_F(RecordTest, Record88SequencePastNineDigitsIsRefused) {
         s = qv::Sessao{};
         openWithHeader();
         qv::Estatistica& e = s.entrada(qv::Indice::r88);
-        e.gravados = 999'999'998;
+        s.defineGravados(qv::Indice::r88, 999'999'998);
         ASSERT_EQ(call(*c.layout, c.fields), 0) << ::testing::PrintToString(lastErrors());
         EXPECT_EQ(lastSefLine().substr(0, 15), std::string("88999999999") + std::string(c.layout->subtipo) +
                                                    std::string(c.layout->detalhe));
@@ -78,7 +78,7 @@ TEST_F(RecordTest, Record90TotalsPastEightDigitsAreRefused) {
         s = qv::Sessao{};
         openWithHeader();
         for (const auto& [i, n] : c.counts)
-            s.entrada(i).gravados = n;
+            s.defineGravados(i, n);
         const auto lines = sefLines().size();
         const int r = call(qv::Registro90, {});
         if (c.errors.empty()) {
@@ -99,7 +99,7 @@ TEST_F(RecordTest, Record90TotalsPastEightDigitsAreRefused) {
 // Past 2^31 a count goes on counting: the log shows it whole.
 TEST_F(RecordTest, CountsDoNotWrapPastThirtyTwoBits) {
     openWithHeader();
-    s.entrada(qv::Indice::r50).gravados = 2'147'483'647;
+    s.defineGravados(qv::Indice::r50, 2'147'483'647);
     s.entrada(qv::Indice::r50).erros = 4'294'967'295;
     ASSERT_EQ(call(qv::Registro50, valid50), 0);
     EXPECT_EQ(s.entrada(qv::Indice::r50).gravados, 2'147'483'648);

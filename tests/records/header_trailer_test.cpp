@@ -249,7 +249,7 @@ TEST_F(RecordTest, Registro90SpreadsTenTotalsOverTwoLines) {
     for (const qv::Indice i :
          {qv::Indice::r50, qv::Indice::r51, qv::Indice::r53, qv::Indice::r54, qv::Indice::r55,
           qv::Indice::r56, qv::Indice::r60, qv::Indice::r61, qv::Indice::r70})
-        s.entrada(i).gravados = 2;
+        s.defineGravados(i, 2);
     ASSERT_EQ(call(qv::Registro90, {}), 0);
     const auto lines = sefLines();
     ASSERT_EQ(lines.size(), 4u);

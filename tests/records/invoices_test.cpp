@@ -247,3 +247,47 @@ TEST_F(RecordTest, OrderObservationFollowsTheWrittenTypes) {
     EXPECT_EQ(s.entrada(qv::Indice::r50).observacoes, 1);
     EXPECT_EQ(s.entrada(qv::Indice::r50).gravados, 1);
 }
+
+// The order observation follows the written counts however they change: lines of the frame (record
+// 88's, record 90's pair), a line the SEF file does not take, counts set on the session, and a new
+// session.
+TEST_F(RecordTest, OrderObservationFollowsEveryChangeOfTheWrittenCounts) {
+    const std::vector<std::string> quebra{
+        "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."};
+    const std::vector<std::string> valid88 = {"1,00", "2,00", "3,00", "6,00"};
+    openWithHeader();
+    ASSERT_EQ(call(qv::Registro88_S85_D00, valid88), 0);
+    ASSERT_EQ(call(qv::Registro54, valid54), 0);
+    EXPECT_EQ(lastObservations(), quebra);
+
+    // A new session starts with no line written.
+    qv::Finaliza_SEF(s);
+    openWithHeader();
+    ASSERT_EQ(call(qv::Registro54, valid54), 0);
+    EXPECT_TRUE(lastObservations().empty());
+
+    // A record 88 line that the SEF file (here a folder) does not take is not written.
+    {
+        const AvisoRecorder avisos;
+        const std::string sef = s.ArquivoSEF.texto();
+        s.ArquivoSEF = dir.path().string();
+        EXPECT_EQ(call(qv::Registro88_S85_D00, valid88), -1);
+        EXPECT_EQ(avisos.messages().size(), 1u);
+        s.ArquivoSEF = sef;
+    }
+    ASSERT_EQ(call(qv::Registro54, valid54), 0);
+    EXPECT_TRUE(lastObservations().empty());
+
+    // Counts set on the session count as written lines; a count set back to 0 no longer does.
+    s.defineGravados(qv::Indice::r55, 3);
+    ASSERT_EQ(call(qv::Registro54, valid54), 0);
+    EXPECT_EQ(lastObservations(), quebra);
+    s.defineGravados(qv::Indice::r55, 0);
+    ASSERT_EQ(call(qv::Registro54, valid54), 0);
+    EXPECT_TRUE(lastObservations().empty());
+
+    ASSERT_EQ(call(qv::Registro90, {}), 0);
+    ASSERT_EQ(call(qv::Registro54, valid54), 0);
+    EXPECT_EQ(lastObservations(), quebra);
+    EXPECT_EQ(s.entrada(qv::Indice::r54).observacoes, 2); // in this session
+}

@@ -189,7 +189,7 @@ TEST_F(AppendFaults, Record90LinesLandTogetherOrNotAtAll) {
     // Ten totals (nine detail types and the grand total) make two lines.
     for (const qv::Indice i : {qv::Indice::r51, qv::Indice::r53, qv::Indice::r54, qv::Indice::r55,
                                qv::Indice::r56, qv::Indice::r60, qv::Indice::r61, qv::Indice::r70})
-        s.entrada(i).gravados = 1;
+        s.defineGravados(i, 1);
     const std::string before = readFile(sefPath());
     const Child c = inChild([&](int out) {
         rlim_t old = 0;

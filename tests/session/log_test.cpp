@@ -31,7 +31,7 @@ std::string logOf(std::initializer_list<Counts> counts) {
     qv::Sessao s;
     qv::Inicia_SEF(s, dir.file("sef.txt"), dir.file("erro.txt"), dir.file("log.txt"));
     for (const Counts& c : counts) {
-        s.Estatisticas[c.entry].gravados = c.gravados;
+        s.defineGravados(static_cast<qv::Indice>(c.entry), c.gravados);
         s.Estatisticas[c.entry].observacoes = c.observacoes;
         s.Estatisticas[c.entry].erros = c.erros;
     }

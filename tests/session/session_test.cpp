@@ -41,8 +41,13 @@ TEST(IniciaSef, OpensWithTheNamesAsPassedAndAFreshTable) {
     s.TextoPeriodo = "de 01/01/2005 at\xE9 31/01/2005";
     s.DataInicial = 38353;
     s.DataFinal = 38383;
-    for (auto& e : s.Estatisticas)
-        e = qv::Estatistica{99, 5, 6, 7};
+    for (std::size_t i = 0; i < qv::numEstatisticas; ++i) {
+        qv::Estatistica& e = s.Estatisticas[i];
+        e.tipo = 99;
+        s.defineGravados(static_cast<qv::Indice>(i), 5);
+        e.erros = 6;
+        e.observacoes = 7;
+    }
     s.ListaCampos.add("REGISTRO 50");
     s.ListaErros.add("-1   x");
     s.ListaObservacoes.add("y");
@@ -73,6 +78,8 @@ TEST(IniciaSef, OpensWithTheNamesAsPassedAndAFreshTable) {
         EXPECT_EQ(s.Estatisticas[i].erros, 0);
         EXPECT_EQ(s.Estatisticas[i].observacoes, 0);
     }
+    // Nothing is written yet, so no record is out of order.
+    EXPECT_FALSE(qv::QuebraSequencia(s, 0));
 }
 
 TEST(IniciaSef, RemovesTheOldFilesInTheOrderSefErrorLog) {
@@ -114,7 +121,7 @@ TEST(IniciaSef, IsIgnoredWhileASessionIsOpen) {
     qv::Inicia_SEF(s, f.sef, f.erro, f.log);
     qv::GravaRegistro(s, "10LINE");
     qv::GravaErro(s, "-1   erro");
-    s.entrada(qv::Indice::r10).gravados = 1;
+    s.defineGravados(qv::Indice::r10, 1);
     s.entrada(qv::Indice::r50).erros = 2;
     s.CNPJInformante = "11222333000181";
     s.DataInicial = 38353;
@@ -144,7 +151,7 @@ TEST(IniciaSef, AfterACloseStartsANewSessionAndRemovesTheOldFiles) {
     qv::Sessao s;
     qv::Inicia_SEF(s, f.sef, f.erro, f.log);
     qv::GravaRegistro(s, "10LINE");
-    s.entrada(qv::Indice::r10).gravados = 1;
+    s.defineGravados(qv::Indice::r10, 1);
     qv::Finaliza_SEF(s);
     s.entrada(qv::Indice::r10).erros = 1; // a guard while closed
 
@@ -162,7 +169,7 @@ TEST(FinalizaSef, WritesTheLogClosesAndKeepsTheTable) {
     Files f;
     qv::Sessao s;
     qv::Inicia_SEF(s, f.sef, f.erro, f.log);
-    s.entrada(qv::Indice::r10).gravados = 1;
+    s.defineGravados(qv::Indice::r10, 1);
     s.ListaCampos.add("REGISTRO 11");
     s.ListaObservacoes.add("obs");
     s.ListaErros.add("-1   erro");
@@ -195,7 +202,7 @@ TEST(FinalizaSef, WithoutAnOpenSessionDoesNothing) {
 
     qv::Sessao s;
     qv::Inicia_SEF(s, f.sef, f.erro, f.log);
-    s.entrada(qv::Indice::r10).gravados = 1;
+    s.defineGravados(qv::Indice::r10, 1);
     qv::Finaliza_SEF(s);
     const std::string once = readFile(f.log);
     ASSERT_FALSE(once.empty());
@@ -278,12 +285,15 @@ TEST(QuebraSequencia, LooksOnlyAtWrittenCountsAfterK) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "k=" << c.k << " entry=" << c.entry);
         qv::Sessao s;
-        s.Estatisticas[c.entry] = qv::Estatistica{0, c.gravados, c.erros, c.observacoes};
+        const auto i = static_cast<qv::Indice>(c.entry);
+        s.defineGravados(i, c.gravados);
+        s.entrada(i).erros = c.erros;
+        s.entrada(i).observacoes = c.observacoes;
         EXPECT_EQ(qv::QuebraSequencia(s, c.k), c.expected);
     }
     // A written count below zero is still not 0.
     qv::Sessao s;
-    s.Estatisticas[9].gravados = -1;
+    s.defineGravados(qv::Indice::r61, -1);
     EXPECT_TRUE(qv::QuebraSequencia(s, 8));
 }
 

@@ -306,7 +306,7 @@ void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed
         add(registro, cp("a linha tem " + std::to_string(comprimento) + " caracteres; a do " +
                          utf8(cabecalho_) + " tem " + std::to_string(esperado) +
                          (comprimento < esperado ? " (linha cortada)" : "") + ": seus campos não são lidos"));
-        sessao_.entrada(l.entrada).gravados += 1;
+        sessao_.somaGravados(l.entrada, 1);
         if (l.sequenciado()) {
             ++linhas88_;
             anterior88_ = 0;
@@ -332,7 +332,7 @@ void Checker::linha(std::string_view raw, std::size_t comprimento, bool lineFeed
     campos(l, registro, texto);
 
     if (continuacao90) {
-        sessao_.entrada(l.entrada).gravados += 1;
+        sessao_.somaGravados(l.entrada, 1);
     } else {
         camposDasMensagens_.clear();
         qv::confereLinha(sessao_, l, texto);
