@@ -20,21 +20,24 @@ namespace {
 // record) would wait for itself forever; it is refused.
 TrancaSessao trancaSessao;
 
-// Runs a record export; a failure inside the frame rejects the record and leaves the session's
-// lists empty for the next one.
-int32_t record(int32_t (*executa)(qv::Sessao&, std::span<const std::string_view>),
-               std::span<const std::string_view> fields) noexcept {
-    return guarded<int32_t>(-1, [&]() -> int32_t {
+// Runs a record export on its fields (n views); a failure inside the frame rejects the record and
+// leaves the session's lists empty for the next one. One function for every record, called with
+// its arguments in registers.
+[[gnu::noinline]] int32_t record(int32_t (*executa)(qv::Sessao&, std::span<const std::string_view>),
+                                 const std::string_view* fields, std::size_t n) noexcept {
+    try {
         const GuardaSessao lock(trancaSessao);
         if (lock.refused()) return -1;
         qv::Sessao& s = qv::sessaoGlobal();
         try {
-            return executa(s, fields);
+            return executa(s, std::span<const std::string_view>(fields, n));
         } catch (...) {
             guardedVoid([&] { qv::descartaRegistro(s); });
             return -1;
         }
-    });
+    } catch (...) {
+        return -1;
+    }
 }
 
 } // namespace
@@ -54,7 +57,7 @@ extern "C" {
 #define QV_EXPORT_RECORD(name, n)                                                                            \
     QV_API int32_t QV_CALL name(QV_PARAMS_##n) {                                                             \
         const std::array<std::string_view, n> fields{QV_SHORTS_##n};                                         \
-        return record(&qv::executa<qv::name>, fields);                                                       \
+        return record(&qv::executa<qv::name>, fields.data(), fields.size());                                 \
     }
 
 #include "exports/exports.def"

@@ -65,8 +65,21 @@ inline bool syncFile(std::string_view name) {
     return syncFile(NomeSistema(name));
 }
 
-// A number that tells the calling thread from every other thread alive; never 0.
+// A number that tells the calling thread from every other thread alive; never 0. Where the
+// compiler reads the thread pointer (the address of the thread's control block, kept in a
+// register) that is the number, without a call.
+#if !defined(_WIN32) && defined(__has_builtin)
+#if __has_builtin(__builtin_thread_pointer)
+#define QV_ID_THREAD_INLINE 1
+#endif
+#endif
+#ifdef QV_ID_THREAD_INLINE
+inline std::uintptr_t idThread() noexcept {
+    return reinterpret_cast<std::uintptr_t>(__builtin_thread_pointer());
+}
+#else
 std::uintptr_t idThread() noexcept;
+#endif
 
 // Shows the text (Windows-1252) in the modal message box of the library, and returns once the
 // user has confirmed it. The default box writes the text as one UTF-8 line on standard error.

@@ -158,6 +158,7 @@ bool syncFile(const NomeSistema& name) {
     return ok;
 }
 
+#ifndef QV_ID_THREAD_INLINE
 std::uintptr_t idThread() noexcept {
     const pthread_t self = ::pthread_self();
     if constexpr (std::is_pointer_v<pthread_t>)
@@ -165,6 +166,7 @@ std::uintptr_t idThread() noexcept {
     else
         return static_cast<std::uintptr_t>(self);
 }
+#endif
 
 void aviso(std::string_view text) {
     auto& box = avisoBox();

@@ -8,6 +8,8 @@
 
 namespace qv {
 
+constinit Sessao sessaoUnica;
+
 void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::string_view log) {
     if (s.SessaoIniciada) return;
     s.SessaoIniciada = true;

@@ -171,10 +171,11 @@ struct Sessao {
 };
 static_assert(numEstatisticas < 32, "the set of written types is one 32-bit word");
 
-// The session that the exports use.
+// The session that the exports use: initialized as the library is loaded, with no code run, so
+// that reaching it costs no test of a first use.
+extern Sessao sessaoUnica;
 inline Sessao& sessaoGlobal() {
-    static Sessao sessao;
-    return sessao;
+    return sessaoUnica;
 }
 
 // Opens the session: stores the three names, removes old output files, resets the statistics.

@@ -36,7 +36,7 @@ void removeArquivoAntigo(const NomeArquivo& name) {
         platform::aviso(std::string("Erro ao tentar apagar o arquivo ") + name.texto());
 }
 
-void poePadrao(NomeArquivo& name, std::string_view padrao) {
+[[gnu::noinline]] void poePadrao(NomeArquivo& name, std::string_view padrao) {
     if (!name.branco()) return;
     name = padrao;
     removeArquivoAntigo(name);
@@ -118,6 +118,12 @@ std::string& scratch(Sessao& s) {
     return s.bufferEscrita;
 }
 
+// The SEF file's name, then the error report's, when blank (GravaRegistro).
+[[gnu::cold]] [[gnu::noinline]] void nomesPadrao(Sessao& s) {
+    defaultName(s.ArquivoSEF, padraoSEF());
+    defaultName(s.ArquivoErro, padraoErro());
+}
+
 // A line composed anywhere but in the work area (record 90's pair, a direct caller's): copied
 // into the block buffer with its line end, and appended in one write.
 [[gnu::noinline]] bool appendCopia(Sessao& s, std::string_view linha) {
@@ -141,8 +147,8 @@ std::string& scratch(Sessao& s) {
 // it is composed: the line end is put there, in place, and the line goes to the SEF file in one
 // write.
 bool GravaRegistro(Sessao& s, std::string_view linha) {
-    defaultName(s.ArquivoSEF, padraoSEF());
-    defaultName(s.ArquivoErro, padraoErro());
+    if (s.ArquivoSEF.branco() || s.ArquivoErro.branco()) [[unlikely]]
+        nomesPadrao(s);
     char* const area = s.area.linha.data();
     bool gravada;
     if (linha.data() == area && linha.size() + fimLinha.size() <= s.area.linha.size()) [[likely]] {
