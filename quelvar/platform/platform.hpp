@@ -42,8 +42,9 @@ bool deleteFile(const NomeSistema& name);
 
 // Opens the file for appending (creating it empty when missing), writes the bytes, closes it.
 // The bytes land whole or not at all: when any step fails after a part was written, the file is
-// cut back to the size it had before. False when any step failed; incompleto (when given) is then
-// set when even the cut-back failed, so that a part of the bytes may have stayed in the file.
+// cut back to the size it had before. False when any step failed; incompleto (when given) then
+// tells whether even the cut-back failed, so that a part of the bytes may have stayed in the file
+// (after a success it holds nothing to read).
 bool appendToFile(const NomeSistema& name, std::string_view bytes, bool* incompleto = nullptr);
 
 // Puts what was written to the file on stable storage, together with the folder entry that names

@@ -107,14 +107,19 @@ std::string folderOf(const std::string& path) {
         ok = false;
         whole = false;
     }
-    if (!whole && incompleto) *incompleto = true;
+    if (incompleto) *incompleto = !whole;
     return ok;
 }
 
 // A close that reports a failure of the written data (a network file system) leaves unknown what
 // reached the file, and nothing can be cut back once it is closed.
 [[gnu::cold]] [[gnu::noinline]] bool closeFailed(std::size_t written, bool* incompleto) {
-    if (written > 0 && incompleto) *incompleto = true;
+    if (incompleto) *incompleto = written > 0;
+    return false;
+}
+
+[[gnu::cold]] [[gnu::noinline]] bool openFailed(bool* incompleto) {
+    if (incompleto) *incompleto = false;
     return false;
 }
 
@@ -123,14 +128,11 @@ std::string folderOf(const std::string& path) {
 // The usual append is one open, one write that takes every byte and one close; anything else is
 // finished apart.
 bool appendToFile(const NomeSistema& name, std::string_view bytes, bool* incompleto) {
-    if (incompleto) *incompleto = false;
     const int fd = ::open(name.caminho().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) [[unlikely]]
-        return false;
-    if (bytes.empty()) [[unlikely]]
-        return ::close(fd) == 0;
+        return openFailed(incompleto);
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 || static_cast<std::size_t>(n) != bytes.size()) [[unlikely]]
+    if (static_cast<std::size_t>(n) != bytes.size()) [[unlikely]] // a failure (-1) too
         return finishAppend(fd, bytes, n, incompleto);
     if (::close(fd) != 0) [[unlikely]]
         return closeFailed(bytes.size(), incompleto);

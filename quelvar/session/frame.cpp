@@ -155,6 +155,16 @@ void poeSequencia(char* lugar, std::int64_t n) {
     }
 }
 
+// Per statistics entry: the entries whose written lines put a record of that type out of order
+// (the later ones, for records 50 to 88; none for 10, 11 and 90, which make no order check).
+constexpr auto quebraDe = [] {
+    std::array<std::uint32_t, numEstatisticas> m{};
+    for (std::size_t k = 0; k < numEstatisticas; ++k)
+        if (Layout{.entrada = static_cast<Indice>(k), .larguraRotulo = 0, .campos = {}}.verificaOrdem())
+            m[k] = ~((std::uint32_t{2} << k) - 1);
+    return m;
+}();
+
 } // namespace
 
 namespace quadro {
@@ -169,7 +179,8 @@ std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento, void (
     Registro r(s, l);
 
     Estatistica& e = s.entrada(l.entrada);
-    if (l.verificaOrdem() && QuebraSequencia(s, static_cast<std::size_t>(l.entrada)))
+    // QuebraSequencia for the records that check the order, in one test of the written types.
+    if ((s.tiposGravados & quebraDe[static_cast<std::size_t>(l.entrada)]) != 0) [[unlikely]]
         s.ListaObservacoes.add(observacaoQuebraSequencia);
 
     if (l.verificacoes) l.verificacoes(r);
