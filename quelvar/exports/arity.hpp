@@ -38,97 +38,35 @@
 #define QV_PARAMS_31 QV_PARAMS_30, const unsigned char* a31
 #define QV_PARAMS_32 QV_PARAMS_31, const unsigned char* a32
 #define QV_VIEWS_0(f)
-#define QV_VIEWS_1(f) f[0] = shortText(a1);
-#define QV_VIEWS_2(f)                                                                                        \
-    f[1] = shortText(a2);                                                                                    \
-    QV_VIEWS_1(f)
-#define QV_VIEWS_3(f)                                                                                        \
-    f[2] = shortText(a3);                                                                                    \
-    QV_VIEWS_2(f)
-#define QV_VIEWS_4(f)                                                                                        \
-    f[3] = shortText(a4);                                                                                    \
-    QV_VIEWS_3(f)
-#define QV_VIEWS_5(f)                                                                                        \
-    f[4] = shortText(a5);                                                                                    \
-    QV_VIEWS_4(f)
-#define QV_VIEWS_6(f)                                                                                        \
-    f[5] = shortText(a6);                                                                                    \
-    QV_VIEWS_5(f)
-#define QV_VIEWS_7(f)                                                                                        \
-    f[6] = shortText(a7);                                                                                    \
-    QV_VIEWS_6(f)
-#define QV_VIEWS_8(f)                                                                                        \
-    f[7] = shortText(a8);                                                                                    \
-    QV_VIEWS_7(f)
-#define QV_VIEWS_9(f)                                                                                        \
-    f[8] = shortText(a9);                                                                                    \
-    QV_VIEWS_8(f)
-#define QV_VIEWS_10(f)                                                                                       \
-    f[9] = shortText(a10);                                                                                   \
-    QV_VIEWS_9(f)
-#define QV_VIEWS_11(f)                                                                                       \
-    f[10] = shortText(a11);                                                                                  \
-    QV_VIEWS_10(f)
-#define QV_VIEWS_12(f)                                                                                       \
-    f[11] = shortText(a12);                                                                                  \
-    QV_VIEWS_11(f)
-#define QV_VIEWS_13(f)                                                                                       \
-    f[12] = shortText(a13);                                                                                  \
-    QV_VIEWS_12(f)
-#define QV_VIEWS_14(f)                                                                                       \
-    f[13] = shortText(a14);                                                                                  \
-    QV_VIEWS_13(f)
-#define QV_VIEWS_15(f)                                                                                       \
-    f[14] = shortText(a15);                                                                                  \
-    QV_VIEWS_14(f)
-#define QV_VIEWS_16(f)                                                                                       \
-    f[15] = shortText(a16);                                                                                  \
-    QV_VIEWS_15(f)
-#define QV_VIEWS_17(f)                                                                                       \
-    f[16] = shortText(a17);                                                                                  \
-    QV_VIEWS_16(f)
-#define QV_VIEWS_18(f)                                                                                       \
-    f[17] = shortText(a18);                                                                                  \
-    QV_VIEWS_17(f)
-#define QV_VIEWS_19(f)                                                                                       \
-    f[18] = shortText(a19);                                                                                  \
-    QV_VIEWS_18(f)
-#define QV_VIEWS_20(f)                                                                                       \
-    f[19] = shortText(a20);                                                                                  \
-    QV_VIEWS_19(f)
-#define QV_VIEWS_21(f)                                                                                       \
-    f[20] = shortText(a21);                                                                                  \
-    QV_VIEWS_20(f)
-#define QV_VIEWS_22(f)                                                                                       \
-    f[21] = shortText(a22);                                                                                  \
-    QV_VIEWS_21(f)
-#define QV_VIEWS_23(f)                                                                                       \
-    f[22] = shortText(a23);                                                                                  \
-    QV_VIEWS_22(f)
-#define QV_VIEWS_24(f)                                                                                       \
-    f[23] = shortText(a24);                                                                                  \
-    QV_VIEWS_23(f)
-#define QV_VIEWS_25(f)                                                                                       \
-    f[24] = shortText(a25);                                                                                  \
-    QV_VIEWS_24(f)
-#define QV_VIEWS_26(f)                                                                                       \
-    f[25] = shortText(a26);                                                                                  \
-    QV_VIEWS_25(f)
-#define QV_VIEWS_27(f)                                                                                       \
-    f[26] = shortText(a27);                                                                                  \
-    QV_VIEWS_26(f)
-#define QV_VIEWS_28(f)                                                                                       \
-    f[27] = shortText(a28);                                                                                  \
-    QV_VIEWS_27(f)
-#define QV_VIEWS_29(f)                                                                                       \
-    f[28] = shortText(a29);                                                                                  \
-    QV_VIEWS_28(f)
-#define QV_VIEWS_30(f)                                                                                       \
-    f[29] = shortText(a30);                                                                                  \
-    QV_VIEWS_29(f)
-#define QV_VIEWS_31(f)                                                                                       \
-    f[30] = shortText(a31);                                                                                  \
-    QV_VIEWS_30(f)
-#define QV_VIEWS_32(f)                                                                                       \
-    f[31] = shortText(a32);                                                                                  \
-    QV_VIEWS_31(f)
+#define QV_VIEWS_1(f) f[0] = shortText(a1)
+#define QV_VIEWS_2(f) f[1] = shortText(a2), QV_VIEWS_1(f)
+#define QV_VIEWS_3(f) f[2] = shortText(a3), QV_VIEWS_2(f)
+#define QV_VIEWS_4(f) f[3] = shortText(a4), QV_VIEWS_3(f)
+#define QV_VIEWS_5(f) f[4] = shortText(a5), QV_VIEWS_4(f)
+#define QV_VIEWS_6(f) f[5] = shortText(a6), QV_VIEWS_5(f)
+#define QV_VIEWS_7(f) f[6] = shortText(a7), QV_VIEWS_6(f)
+#define QV_VIEWS_8(f) f[7] = shortText(a8), QV_VIEWS_7(f)
+#define QV_VIEWS_9(f) f[8] = shortText(a9), QV_VIEWS_8(f)
+#define QV_VIEWS_10(f) f[9] = shortText(a10), QV_VIEWS_9(f)
+#define QV_VIEWS_11(f) f[10] = shortText(a11), QV_VIEWS_10(f)
+#define QV_VIEWS_12(f) f[11] = shortText(a12), QV_VIEWS_11(f)
+#define QV_VIEWS_13(f) f[12] = shortText(a13), QV_VIEWS_12(f)
+#define QV_VIEWS_14(f) f[13] = shortText(a14), QV_VIEWS_13(f)
+#define QV_VIEWS_15(f) f[14] = shortText(a15), QV_VIEWS_14(f)
+#define QV_VIEWS_16(f) f[15] = shortText(a16), QV_VIEWS_15(f)
+#define QV_VIEWS_17(f) f[16] = shortText(a17), QV_VIEWS_16(f)
+#define QV_VIEWS_18(f) f[17] = shortText(a18), QV_VIEWS_17(f)
+#define QV_VIEWS_19(f) f[18] = shortText(a19), QV_VIEWS_18(f)
+#define QV_VIEWS_20(f) f[19] = shortText(a20), QV_VIEWS_19(f)
+#define QV_VIEWS_21(f) f[20] = shortText(a21), QV_VIEWS_20(f)
+#define QV_VIEWS_22(f) f[21] = shortText(a22), QV_VIEWS_21(f)
+#define QV_VIEWS_23(f) f[22] = shortText(a23), QV_VIEWS_22(f)
+#define QV_VIEWS_24(f) f[23] = shortText(a24), QV_VIEWS_23(f)
+#define QV_VIEWS_25(f) f[24] = shortText(a25), QV_VIEWS_24(f)
+#define QV_VIEWS_26(f) f[25] = shortText(a26), QV_VIEWS_25(f)
+#define QV_VIEWS_27(f) f[26] = shortText(a27), QV_VIEWS_26(f)
+#define QV_VIEWS_28(f) f[27] = shortText(a28), QV_VIEWS_27(f)
+#define QV_VIEWS_29(f) f[28] = shortText(a29), QV_VIEWS_28(f)
+#define QV_VIEWS_30(f) f[29] = shortText(a30), QV_VIEWS_29(f)
+#define QV_VIEWS_31(f) f[30] = shortText(a31), QV_VIEWS_30(f)
+#define QV_VIEWS_32(f) f[31] = shortText(a32), QV_VIEWS_31(f)

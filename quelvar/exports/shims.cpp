@@ -57,7 +57,8 @@ extern "C" {
 #define QV_EXPORT_RECORD(name, n)                                                                            \
     QV_API int32_t QV_CALL name(QV_PARAMS_##n) {                                                             \
         std::array<std::string_view, n> fields;                                                              \
-        QV_VIEWS_##n(fields) return record(&qv::executa<qv::name>, fields.data(), fields.size());            \
+        QV_VIEWS_##n(fields);                                                                                \
+        return record(&qv::executa<qv::name>, fields.data(), fields.size());                                 \
     }
 
 #include "exports/exports.def"
