@@ -72,17 +72,15 @@ inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::st
     using P = Plano<L>;
     static constexpr Campo c = L.campos[I];
     char* const onde = area.linha.data() + P::lugares[I];
-    area.campos[I] = std::string_view(onde, c.largura);
     if constexpr (c.tipo == Tipo::constante) {
         std::memcpy(onde, c.rotulo.data(), c.largura);
     } else if constexpr (c.largura > 0) {
         std::string_view antes;
         if constexpr (c.origem == Origem::parametro) {
             antes = parametros[P::parametro[I]];
-            antes = std::string_view(antes.data(), std::min(antes.size(), maxShortText));
             if constexpr (c.guardaRecebido) area.antes[I] = antes;
         } else if constexpr (c.origem == Origem::repete && I > 0) {
-            antes = area.campos[I - 1];
+            antes = std::string_view(area.linha.data() + P::lugares[I - 1], L.campos[I - 1].largura);
         }
         const std::size_t passados = ajusta<c.largura, c.tipo>(onde, antes);
         if (passados > c.largura) [[unlikely]]
@@ -90,6 +88,17 @@ inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::st
                             passados);
         if constexpr (c.tipo == Tipo::data) paraAAAAMMDD(onde);
     }
+}
+
+// Lays out the places of the record's fields in the work area (every field a view of its place in
+// the line) and which field each parameter number names: the same for every call of the record.
+template <const Layout& L> [[gnu::noinline]] void prepara(AreaTrabalho& area) {
+    using P = Plano<L>;
+    for (std::size_t i = 0; i < P::campos; ++i)
+        area.campos[i] = std::string_view(area.linha.data() + P::lugares[i], L.campos[i].largura);
+    area.posicao = P::posicao;
+    area.numerados = P::parametros;
+    area.preparada.layout = &L;
 }
 
 template <const Layout& L, std::size_t... I>
@@ -126,7 +135,6 @@ template <const Layout& L, std::size_t I> inline void tracaCampo(Sessao& s, cons
         std::string_view antes;
         if constexpr (c.ehParametro()) {
             antes = area.parametros[P::parametro[I]];
-            antes = std::string_view(antes.data(), std::min(antes.size(), maxShortText));
         } else if constexpr (c.origem == Origem::repete && I > 0) {
             antes = area.campos[I - 1];
         }
@@ -173,8 +181,8 @@ template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::
 
     AreaTrabalho& area = s.area;
     area.parametros = parametros;
-    area.posicao = P::posicao;
-    area.numerados = P::parametros;
+    if (area.preparada.layout != &L) [[unlikely]]
+        quadro::prepara<L>(area);
     std::memcpy(area.linha.data(), P::tipo.data(), P::tipo.size());
     if constexpr (L.sequenciado()) {
         std::memcpy(area.linha.data() + P::tipo.size() + 9, L.subtipo.data(), L.subtipo.size());

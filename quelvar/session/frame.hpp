@@ -338,7 +338,8 @@ template <class Texto> constexpr void escreveCabecalho(Texto& h, const Layout& l
 void cabecalhoRegistro(std::string& h, const Layout& l);
 
 // Runs a record export: the frame compiled for its declaration (session/executa.hpp), with the
-// host's texts (as many as it has parameters). Returns 0 when the line was written, -1 when the
+// host's texts (as many as it has parameters, each a short text of at most 255 characters, as the
+// exports receive them; executaRegistro cuts longer ones). Returns 0 when the line was written, -1 when the
 // record was rejected or no session is open. Throws std::invalid_argument for a wrong number of
 // texts.
 template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::string_view> parametros);

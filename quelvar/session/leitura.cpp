@@ -6,6 +6,7 @@ namespace qv {
 
 void confereLinha(Sessao& s, const Layout& l, std::string_view linha) {
     AreaTrabalho& area = s.area;
+    area.preparada.layout = nullptr; // the fields are views of the line read, not of the work area
     if (l.campos.size() > maxCampos)
         throw std::invalid_argument("a record declares more fields than the frame holds");
     std::size_t lugar = l.inicioCampos();
