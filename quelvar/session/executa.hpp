@@ -98,6 +98,8 @@ template <const Layout& L> [[gnu::noinline]] void prepara(AreaTrabalho& area) {
         area.campos[i] = std::string_view(area.linha.data() + P::lugares[i], L.campos[i].largura);
     area.posicao = P::posicao;
     area.numerados = P::parametros;
+    for (std::size_t n = 1; n <= P::parametros; ++n)
+        area.formatados[n] = area.campos[P::posicao[n]];
     area.preparada.layout = &L;
 }
 

@@ -20,6 +20,8 @@ void confereLinha(Sessao& s, const Layout& l, std::string_view linha) {
         if (c.numerado()) area.posicao[++numerados] = static_cast<std::uint8_t>(i);
     }
     area.numerados = numerados;
+    for (std::size_t n = 1; n <= numerados; ++n)
+        area.formatados[n] = area.campos[area.posicao[n]];
     // Record 90 takes the informant's identifier as received from the session: in a line already
     // written, its own identifier stands for it.
     if (l.parametrosDaSessao && !l.campos.empty())

@@ -97,6 +97,9 @@ struct AreaTrabalho {
     std::array<std::string_view, maxCampos> antes{};
     std::array<std::uint8_t, maxCampos + 1> posicao{}; // parameter number -> position in the line
     std::size_t numerados = 0;                         // how many fields the checks can name
+    // The formatted field of each parameter number (from 1): campos[posicao[n]], kept beside it
+    // because the checks read their fields by number.
+    std::array<std::string_view, maxCampos + 1> formatados{};
     // The parameters a record takes from the session (record 90: the informant), copied so that
     // they stand while the record writes the formatted texts back.
     std::array<std::string, 2> copias{};
