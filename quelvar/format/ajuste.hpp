@@ -23,8 +23,14 @@
 
 #if defined(__GNUC__) || defined(__clang__)
 #define QV_AJUSTE_INLINE [[gnu::always_inline]] inline
+// Tells the compiler what always holds there, so that it drops the tests that follow from it.
+#define QV_AJUSTE_SUPOE(condicao)                                                                            \
+    do {                                                                                                     \
+        if (!(condicao)) __builtin_unreachable();                                                            \
+    } while (false)
 #else
 #define QV_AJUSTE_INLINE inline
+#define QV_AJUSTE_SUPOE(condicao) ((void)0)
 #endif
 
 namespace qv {
@@ -252,7 +258,10 @@ QV_AJUSTE_INLINE std::size_t alfaCabe(char* out, const char* p, std::size_t n, s
             k += conjuntoAlfa[byte(p[i])];
         }
     }
-    if (k < largura) out[k] = ' ';
+    // k <= n <= largura: with a text shorter than the field the place after the kept characters is
+    // always in it, and no test is needed.
+    if (n < largura || k < largura) out[k] = ' ';
+    QV_AJUSTE_SUPOE(k <= n);
     return k;
 }
 template <bool curto>
@@ -272,7 +281,9 @@ QV_AJUSTE_INLINE std::size_t numCabe(char* out, const char* p, std::size_t n, st
             lugar -= conjuntoNum[byte(p[i])];
         }
     }
-    if (lugar > 0) out[lugar - 1] = '0';
+    // With a text shorter than the field a place is always left before the kept digits.
+    if (n < largura || lugar > 0) out[lugar - 1] = '0';
+    QV_AJUSTE_SUPOE(largura - lugar <= n);
     return largura - lugar;
 }
 
