@@ -215,6 +215,12 @@ QV_AJUSTE_INLINE bool soAlfaAscii(const char* p, std::size_t n) {
 // Removes from the word the bytes whose bit 7 is set in m (the bytes above close up, zeros come in
 // at the top); returns how many were removed.
 QV_AJUSTE_INLINE std::size_t fecha(std::uint64_t& w, std::uint64_t m) {
+    if (m != 0 && (m & (m - 1)) == 0) {
+        // One byte to remove, the usual case (the decimal comma of "600,00").
+        const std::uint64_t abaixo = (m >> 7) - 1;
+        w = (w & abaixo) | ((w >> 8) & ~abaixo);
+        return 1;
+    }
     std::size_t removidos = 0;
     while (m != 0) {
         const std::uint64_t abaixo = ((m & (~m + 1)) >> 7) - 1; // the bytes under the lowest one set
