@@ -340,6 +340,15 @@ QV_AJUSTE_INLINE std::size_t num(char* out, std::string_view text, std::size_t l
         }
         return k;
     }
+    if (n == largura && largura <= 16) {
+        // As wide as the field (a CNPJ's fourteen digits): tested and copied in two words that may
+        // overlap, both at places the compiler knows.
+        const std::uint64_t a = carrega8(p), b = carrega8(p + largura - 8);
+        if ((naoDigitos(a) | naoDigitos(b)) != 0) return numPorCaractere(out, text, largura);
+        std::memcpy(out, &a, 8);
+        std::memcpy(out + largura - 8, &b, 8);
+        return largura;
+    }
     if (!soDigitos(p, n)) return numPorCaractere(out, text, largura);
     if (n >= largura) {
         copia(out, p, largura);

@@ -68,7 +68,8 @@ template <const Layout& L> struct Plano {
 
 // Fits field I of the record into its place in the line.
 template <const Layout& L, std::size_t I>
-inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros) {
+QV_AJUSTE_INLINE void ajustaNoLugar(Sessao& s, AreaTrabalho& area,
+                                    std::span<const std::string_view> parametros) {
     using P = Plano<L>;
     static constexpr Campo c = L.campos[I];
     char* const onde = area.linha.data() + P::lugares[I];
@@ -104,8 +105,8 @@ template <const Layout& L> [[gnu::noinline]] void prepara(AreaTrabalho& area) {
 }
 
 template <const Layout& L, std::size_t... I>
-inline void ajustaTodos(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros,
-                        std::index_sequence<I...>) {
+QV_AJUSTE_INLINE void ajustaTodos(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros,
+                                  std::index_sequence<I...>) {
     (ajustaNoLugar<L, I>(s, area, parametros), ...);
 }
 
