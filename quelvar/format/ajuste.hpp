@@ -301,6 +301,17 @@ QV_AJUSTE_INLINE std::size_t alfa(char* out, std::string_view text, std::size_t 
     const char* const p = text.data();
     const std::size_t n = text.size();
     if (n != 0 && isTrimmable(p[0])) return alfaPorCaractere(out, text, largura);
+    if (n >= 4 && n <= 8 && n <= largura) {
+        // Four to eight characters in two words that may overlap: when all are letters, digits or
+        // blanks ("PROD001", "ISENTO") they go to the field as they stand.
+        const std::uint32_t a = carrega4(p), b = carrega4(p + n - 4);
+        if (foraAlfaAscii(a | (std::uint64_t{b} << 32)) == 0) {
+            preenche(out, ' ', largura);
+            std::memcpy(out, &a, 4);
+            std::memcpy(out + n - 4, &b, 4);
+            return n;
+        }
+    }
     if (n <= largura && n <= 8) return alfaCabe<true>(out, p, n, largura);
     if (n <= 8 || !soAlfaAscii(p, n)) return alfaPorCaractere(out, text, largura);
     if (n >= largura) {
