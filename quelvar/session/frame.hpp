@@ -304,9 +304,7 @@ template <class F> class RegistroDe {
         usaNumero(numero);
         if (falhou) r_.erro(numero, descricao, n(f));
     }
-    bool identificadorInvalido(F f) const {
-        return !Verifica_CNPJ((*this)[f]) && !Verifica_CPF(recebido(f));
-    }
+    bool identificadorInvalido(F f) const { return !Verifica_CNPJ((*this)[f]) && !Verifica_CPF(recebido(f)); }
     void cnpjOuCpf(F f, int numero, TextoFixo descricao) {
         falhaSe(identificadorInvalido(f), numero, descricao, f);
     }

@@ -43,25 +43,38 @@ constexpr std::array<std::uint8_t, maxSomaCNPJ + 1> resto11 = [] {
     return r;
 }();
 
+#if defined(__SSE2__)
+// The weights of characters 1 to 8, and of characters 7 to 14 with 7 and 8 weighing 0 (counted in
+// the first eight), as 16-bit lanes.
+struct alignas(16) PesosSSE {
+    std::int16_t w[8];
+};
+constexpr PesosSSE pesosSSE(const std::array<unsigned, 14>& p, std::size_t primeiro) {
+    PesosSSE r{};
+    for (std::size_t i = primeiro == 0 ? 0 : 2; i < 8; ++i)
+        r.w[i] = static_cast<std::int16_t>(p[primeiro + i]);
+    return r;
+}
+constexpr PesosSSE pesos1a = pesosSSE(pesosCNPJ1, 0);
+constexpr PesosSSE pesos1b = pesosSSE(pesosCNPJ1, 6);
+constexpr PesosSSE pesos2a = pesosSSE(pesosCNPJ2, 0);
+constexpr PesosSSE pesos2b = pesosSSE(pesosCNPJ2, 6);
+#endif
+
 // The two weighted sums of the codes of fourteen digits, each below 2^16, as the low and the high
 // half of one number.
 inline std::uint32_t somasCNPJ(const char* c) {
 #if defined(__SSE2__)
     // Characters 1 to 8 and 7 to 14 widened to 16 bits; multiplied by the weights and added in
-    // pairs (characters 7 and 8 weigh 0 in the second half), then the four partial sums added.
+    // pairs, then the four partial sums added.
+    const auto pesos = [](const PesosSSE& p) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(p.w));
+    };
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)), zero);
     const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + 6)), zero);
-    const auto pesos = [](const std::array<unsigned, 14>& p, std::size_t de, std::size_t desde) {
-        std::array<short, 8> w{};
-        for (std::size_t i = desde; i < 8; ++i)
-            w[i] = static_cast<short>(p[de + i]);
-        return _mm_setr_epi16(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
-    };
-    const __m128i soma1 = _mm_add_epi32(_mm_madd_epi16(a, pesos(pesosCNPJ1, 0, 0)),
-                                        _mm_madd_epi16(b, pesos(pesosCNPJ1, 6, 2)));
-    const __m128i soma2 = _mm_add_epi32(_mm_madd_epi16(a, pesos(pesosCNPJ2, 0, 0)),
-                                        _mm_madd_epi16(b, pesos(pesosCNPJ2, 6, 2)));
+    const __m128i soma1 = _mm_add_epi32(_mm_madd_epi16(a, pesos(pesos1a)), _mm_madd_epi16(b, pesos(pesos1b)));
+    const __m128i soma2 = _mm_add_epi32(_mm_madd_epi16(a, pesos(pesos2a)), _mm_madd_epi16(b, pesos(pesos2b)));
     __m128i v = _mm_add_epi32(soma1, _mm_slli_epi32(soma2, 16));
     v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
     v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
