@@ -36,11 +36,15 @@ struct Digits {
     }
     constexpr unsigned month() const { return digit(4) * 10 + digit(5); }
     constexpr unsigned day() const { return digit(6) * 10 + digit(7); }
+    // Year 1 to 9999, month 1 to 12, day 1 to the month's length. The year is needed as a number
+    // only for the 29th of February; otherwise it is valid unless its four digits are all "0"
+    // (the bits of digits that are all "0" together are those of "0").
     constexpr bool valid() const {
-        const int y = year();
         const unsigned m = month();
         const unsigned d = day();
-        return y >= 1 && m - 1 <= 11 && d >= 1 && d <= lastDay(y, m);
+        if (m - 1 > 11 || d == 0) return false;
+        if (static_cast<unsigned char>(t[0] | t[1] | t[2] | t[3]) == '0') return false;
+        return d <= daysInMonth[m - 1] || (m == 2 && d == 29 && isLeapYear(year()));
     }
 };
 
