@@ -4,6 +4,7 @@
 
 #include "format/text.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -36,14 +37,18 @@ struct Digits {
     }
     constexpr unsigned month() const { return digit(4) * 10 + digit(5); }
     constexpr unsigned day() const { return digit(6) * 10 + digit(7); }
+    // The year's four digits are all "0", compared at once (the same in either byte order).
+    bool yearZero() const {
+        std::uint32_t y;
+        std::memcpy(&y, t, 4);
+        return y == 0x30303030u;
+    }
     // Year 1 to 9999, month 1 to 12, day 1 to the month's length. The year is needed as a number
-    // only for the 29th of February; otherwise it is valid unless its four digits are all "0"
-    // (the bits of digits that are all "0" together are those of "0").
-    constexpr bool valid() const {
+    // only for the 29th of February; otherwise it is valid unless it is 0000.
+    bool valid() const {
         const unsigned m = month();
         const unsigned d = day();
-        if (m - 1 > 11 || d == 0) return false;
-        if (static_cast<unsigned char>(t[0] | t[1] | t[2] | t[3]) == '0') return false;
+        if (m - 1 > 11 || d == 0 || yearZero()) return false;
         return d <= daysInMonth[m - 1] || (m == 2 && d == 29 && isLeapYear(year()));
     }
 };
@@ -57,7 +62,7 @@ bool isSEFDateParts(std::string_view text);
 // eight characters; each read by the integer conversion). A day that converts to a number beyond
 // any month's length, however large, makes the date invalid. The form of every formatted date
 // field, eight digits, is read here, at the call.
-inline bool IsSEFDate(std::string_view text) {
+[[gnu::always_inline]] inline bool IsSEFDate(std::string_view text) {
     if (text.size() == 8 && eightDigits(text.data())) return sefdate::Digits{text.data()}.valid();
     return isSEFDateParts(text);
 }
