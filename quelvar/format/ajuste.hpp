@@ -23,8 +23,14 @@
 
 #if defined(__GNUC__) || defined(__clang__)
 #define QV_AJUSTE_INLINE [[gnu::always_inline]] inline
+// Tells the compiler what always holds there, so that it drops the tests that follow from it.
+#define QV_AJUSTE_SUPOE(condicao)                                                                            \
+    do {                                                                                                     \
+        if (!(condicao)) __builtin_unreachable();                                                            \
+    } while (false)
 #else
 #define QV_AJUSTE_INLINE inline
+#define QV_AJUSTE_SUPOE(condicao) ((void)0)
 #endif
 
 namespace qv {
@@ -209,6 +215,12 @@ QV_AJUSTE_INLINE bool soAlfaAscii(const char* p, std::size_t n) {
 // Removes from the word the bytes whose bit 7 is set in m (the bytes above close up, zeros come in
 // at the top); returns how many were removed.
 QV_AJUSTE_INLINE std::size_t fecha(std::uint64_t& w, std::uint64_t m) {
+    if (m != 0 && (m & (m - 1)) == 0) {
+        // One byte to remove, the usual case (the decimal comma of "600,00").
+        const std::uint64_t abaixo = (m >> 7) - 1;
+        w = (w & abaixo) | ((w >> 8) & ~abaixo);
+        return 1;
+    }
     std::size_t removidos = 0;
     while (m != 0) {
         const std::uint64_t abaixo = ((m & (~m + 1)) >> 7) - 1; // the bytes under the lowest one set
@@ -252,7 +264,10 @@ QV_AJUSTE_INLINE std::size_t alfaCabe(char* out, const char* p, std::size_t n, s
             k += conjuntoAlfa[byte(p[i])];
         }
     }
-    if (k < largura) out[k] = ' ';
+    // k <= n <= largura: with a text shorter than the field the place after the kept characters is
+    // always in it, and no test is needed.
+    if (n < largura || k < largura) out[k] = ' ';
+    QV_AJUSTE_SUPOE(k <= n);
     return k;
 }
 template <bool curto>
@@ -272,7 +287,9 @@ QV_AJUSTE_INLINE std::size_t numCabe(char* out, const char* p, std::size_t n, st
             lugar -= conjuntoNum[byte(p[i])];
         }
     }
-    if (lugar > 0) out[lugar - 1] = '0';
+    // With a text shorter than the field a place is always left before the kept digits.
+    if (n < largura || lugar > 0) out[lugar - 1] = '0';
+    QV_AJUSTE_SUPOE(largura - lugar <= n);
     return largura - lugar;
 }
 
@@ -284,6 +301,17 @@ QV_AJUSTE_INLINE std::size_t alfa(char* out, std::string_view text, std::size_t 
     const char* const p = text.data();
     const std::size_t n = text.size();
     if (n != 0 && isTrimmable(p[0])) return alfaPorCaractere(out, text, largura);
+    if (n >= 4 && n <= 8 && n <= largura) {
+        // Four to eight characters in two words that may overlap: when all are letters, digits or
+        // blanks ("PROD001", "ISENTO") they go to the field as they stand.
+        const std::uint32_t a = carrega4(p), b = carrega4(p + n - 4);
+        if (foraAlfaAscii(a | (std::uint64_t{b} << 32)) == 0) {
+            preenche(out, ' ', largura);
+            std::memcpy(out, &a, 4);
+            std::memcpy(out + n - 4, &b, 4);
+            return n;
+        }
+    }
     if (n <= largura && n <= 8) return alfaCabe<true>(out, p, n, largura);
     if (n <= 8 || !soAlfaAscii(p, n)) return alfaPorCaractere(out, text, largura);
     if (n >= largura) {
@@ -322,6 +350,15 @@ QV_AJUSTE_INLINE std::size_t num(char* out, std::string_view text, std::size_t l
                      largura);
         }
         return k;
+    }
+    if (n == largura && largura <= 16) {
+        // As wide as the field (a CNPJ's fourteen digits): tested and copied in two words that may
+        // overlap, both at places the compiler knows.
+        const std::uint64_t a = carrega8(p), b = carrega8(p + largura - 8);
+        if ((naoDigitos(a) | naoDigitos(b)) != 0) return numPorCaractere(out, text, largura);
+        std::memcpy(out, &a, 8);
+        std::memcpy(out + largura - 8, &b, 8);
+        return largura;
     }
     if (!soDigitos(p, n)) return numPorCaractere(out, text, largura);
     if (n >= largura) {

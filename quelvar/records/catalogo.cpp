@@ -4,6 +4,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace qv {
 
@@ -41,8 +42,13 @@ const RegistroDeclarado* registroDaLinha(std::string_view linha) {
 }
 
 std::int32_t executaRegistro(Sessao& s, const Layout& layout, std::span<const std::string_view> parametros) {
+    // The frame reads short texts: a longer text is read as its first 255 characters, as an export
+    // would receive it.
+    std::vector<std::string_view> curtos(parametros.begin(), parametros.end());
+    for (std::string_view& t : curtos)
+        t = t.substr(0, maxShortText);
     for (const RegistroDeclarado& r : catalogo)
-        if (r.layout == &layout) return r.executa(s, parametros);
+        if (r.layout == &layout) return r.executa(s, curtos);
     throw std::invalid_argument("a record declaration that is not in the catalogue");
 }
 

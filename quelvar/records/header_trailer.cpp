@@ -95,8 +95,8 @@ static_assert(numerados(campos90) == numCampos<C90>);
 
 std::span<const std::string_view> informante(Sessao& s) {
     AreaTrabalho& a = s.area;
-    a.copias[0].assign(s.CNPJInformante);
-    a.copias[1].assign(s.IEInformante);
+    a.copias[0].assign(std::string_view(s.CNPJInformante).substr(0, maxShortText));
+    a.copias[1].assign(std::string_view(s.IEInformante).substr(0, maxShortText));
     a.textosSessao = {a.copias[0], a.copias[1]};
     return a.textosSessao;
 }

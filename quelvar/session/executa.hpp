@@ -68,21 +68,20 @@ template <const Layout& L> struct Plano {
 
 // Fits field I of the record into its place in the line.
 template <const Layout& L, std::size_t I>
-inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros) {
+QV_AJUSTE_INLINE void ajustaNoLugar(Sessao& s, AreaTrabalho& area,
+                                    std::span<const std::string_view> parametros) {
     using P = Plano<L>;
     static constexpr Campo c = L.campos[I];
     char* const onde = area.linha.data() + P::lugares[I];
-    area.campos[I] = std::string_view(onde, c.largura);
     if constexpr (c.tipo == Tipo::constante) {
         std::memcpy(onde, c.rotulo.data(), c.largura);
     } else if constexpr (c.largura > 0) {
         std::string_view antes;
         if constexpr (c.origem == Origem::parametro) {
             antes = parametros[P::parametro[I]];
-            antes = std::string_view(antes.data(), std::min(antes.size(), maxShortText));
             if constexpr (c.guardaRecebido) area.antes[I] = antes;
         } else if constexpr (c.origem == Origem::repete && I > 0) {
-            antes = area.campos[I - 1];
+            antes = std::string_view(area.linha.data() + P::lugares[I - 1], L.campos[I - 1].largura);
         }
         const std::size_t passados = ajusta<c.largura, c.tipo>(onde, antes);
         if (passados > c.largura) [[unlikely]]
@@ -92,9 +91,22 @@ inline void ajustaNoLugar(Sessao& s, AreaTrabalho& area, std::span<const std::st
     }
 }
 
+// Lays out the places of the record's fields in the work area (every field a view of its place in
+// the line) and which field each parameter number names: the same for every call of the record.
+template <const Layout& L> [[gnu::noinline]] void prepara(AreaTrabalho& area) {
+    using P = Plano<L>;
+    for (std::size_t i = 0; i < P::campos; ++i)
+        area.campos[i] = std::string_view(area.linha.data() + P::lugares[i], L.campos[i].largura);
+    area.posicao = P::posicao;
+    area.numerados = P::parametros;
+    for (std::size_t n = 1; n <= P::parametros; ++n)
+        area.formatados[n] = area.campos[P::posicao[n]];
+    area.preparada.layout = &L;
+}
+
 template <const Layout& L, std::size_t... I>
-inline void ajustaTodos(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros,
-                        std::index_sequence<I...>) {
+QV_AJUSTE_INLINE void ajustaTodos(Sessao& s, AreaTrabalho& area, std::span<const std::string_view> parametros,
+                                  std::index_sequence<I...>) {
     (ajustaNoLugar<L, I>(s, area, parametros), ...);
 }
 
@@ -126,7 +138,6 @@ template <const Layout& L, std::size_t I> inline void tracaCampo(Sessao& s, cons
         std::string_view antes;
         if constexpr (c.ehParametro()) {
             antes = area.parametros[P::parametro[I]];
-            antes = std::string_view(antes.data(), std::min(antes.size(), maxShortText));
         } else if constexpr (c.origem == Origem::repete && I > 0) {
             antes = area.campos[I - 1];
         }
@@ -173,8 +184,8 @@ template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::
 
     AreaTrabalho& area = s.area;
     area.parametros = parametros;
-    area.posicao = P::posicao;
-    area.numerados = P::parametros;
+    if (area.preparada.layout != &L) [[unlikely]]
+        quadro::prepara<L>(area);
     std::memcpy(area.linha.data(), P::tipo.data(), P::tipo.size());
     if constexpr (L.sequenciado()) {
         std::memcpy(area.linha.data() + P::tipo.size() + 9, L.subtipo.data(), L.subtipo.size());

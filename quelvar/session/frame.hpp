@@ -158,11 +158,12 @@ class Registro {
     const Layout& layout() const { return layout_; }
 
     // The formatted field of parameter n (from 1).
-    std::string_view operator[](int n) const { return area_.campos[posicao(n)]; }
-    // The same for an n known to be one of the record's (1 to numerados()).
-    std::string_view campoNumerado(int n) const {
-        return area_.campos[area_.posicao[static_cast<std::size_t>(n)]];
+    std::string_view operator[](int n) const {
+        confereNumero(n);
+        return area_.formatados[static_cast<std::size_t>(n)];
     }
+    // The same for an n known to be one of the record's (1 to numerados()).
+    std::string_view campoNumerado(int n) const { return area_.formatados[static_cast<std::size_t>(n)]; }
     // How many fields the checks can name.
     std::size_t numerados() const { return area_.numerados; }
     // A check names a field the record does not have.
@@ -243,8 +244,11 @@ class Registro {
     template <class F> friend class RegistroDe;
     // The trimmed inscription is one of the exempt texts.
     static bool isenta(std::string_view ie, std::initializer_list<std::string_view> isentos);
-    std::size_t posicao(int parametro) const {
+    void confereNumero(int parametro) const {
         if (parametro < 1 || static_cast<std::size_t>(parametro) > area_.numerados) semParametro();
+    }
+    std::size_t posicao(int parametro) const {
+        confereNumero(parametro);
         return area_.posicao[static_cast<std::size_t>(parametro)];
     }
 
@@ -366,7 +370,8 @@ template <class Texto> constexpr void escreveCabecalho(Texto& h, const Layout& l
 void cabecalhoRegistro(std::string& h, const Layout& l);
 
 // Runs a record export: the frame compiled for its declaration (session/executa.hpp), with the
-// host's texts (as many as it has parameters). Returns 0 when the line was written, -1 when the
+// host's texts (as many as it has parameters, each a short text of at most 255 characters, as the
+// exports receive them; executaRegistro cuts longer ones). Returns 0 when the line was written, -1 when the
 // record was rejected or no session is open. Throws std::invalid_argument for a wrong number of
 // texts.
 template <const Layout& L> std::int32_t executa(Sessao& s, std::span<const std::string_view> parametros);

@@ -6,6 +6,7 @@ namespace qv {
 
 void confereLinha(Sessao& s, const Layout& l, std::string_view linha) {
     AreaTrabalho& area = s.area;
+    area.preparada.layout = nullptr; // the fields are views of the line read, not of the work area
     if (l.campos.size() > maxCampos)
         throw std::invalid_argument("a record declares more fields than the frame holds");
     std::size_t lugar = l.inicioCampos();
@@ -19,6 +20,8 @@ void confereLinha(Sessao& s, const Layout& l, std::string_view linha) {
         if (c.numerado()) area.posicao[++numerados] = static_cast<std::uint8_t>(i);
     }
     area.numerados = numerados;
+    for (std::size_t n = 1; n <= numerados; ++n)
+        area.formatados[n] = area.campos[area.posicao[n]];
     // Record 90 takes the informant's identifier as received from the session: in a line already
     // written, its own identifier stands for it.
     if (l.parametrosDaSessao && !l.campos.empty())

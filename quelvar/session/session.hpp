@@ -74,9 +74,22 @@ inline constexpr std::size_t maxLinha = 3 + 9 + 4 + maxCampos * 255;
 // The working fields of the record being processed, kept from call to call so that the frame
 // formats without allocating. The line is composed in place: every formatted field is a view of
 // its place in it.
+struct Layout;
 struct AreaTrabalho {
     std::array<char, maxLinha> linha{};
     std::array<std::string_view, maxCampos> campos{}; // as formatted
+    // The record whose places campos, posicao and numerados describe (they depend on the record
+    // alone, so a run of calls of one record lays them out once); null when they describe anything
+    // else (a line read back). A copy of the area has its line elsewhere: it lays them out anew.
+    struct Preparada {
+        const Layout* layout = nullptr;
+        Preparada() = default;
+        Preparada(const Preparada&) {}
+        Preparada& operator=(const Preparada&) {
+            layout = nullptr;
+            return *this;
+        }
+    } preparada;
     // The parameters of the record, as received (the host's texts, which outlive the call's use of
     // them, or copias): the trace shows each field's text before formatting.
     std::span<const std::string_view> parametros{};
@@ -84,6 +97,9 @@ struct AreaTrabalho {
     std::array<std::string_view, maxCampos> antes{};
     std::array<std::uint8_t, maxCampos + 1> posicao{}; // parameter number -> position in the line
     std::size_t numerados = 0;                         // how many fields the checks can name
+    // The formatted field of each parameter number (from 1): campos[posicao[n]], kept beside it
+    // because the checks read their fields by number.
+    std::array<std::string_view, maxCampos + 1> formatados{};
     // The parameters a record takes from the session (record 90: the informant), copied so that
     // they stand while the record writes the formatted texts back.
     std::array<std::string, 2> copias{};

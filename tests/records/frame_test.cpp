@@ -1,6 +1,7 @@
 // The record emission frame, through the declarations it runs.
 #include "records/catalogo.hpp"
 #include "records/record_fixture.hpp"
+#include "records/sample_records.hpp"
 
 #include <map>
 
@@ -141,6 +142,16 @@ TEST_F(RecordTest, ACutFieldIsWrittenWithAnObservationOnly) {
     EXPECT_EQ(s.entrada(qv::Indice::r11).observacoes, 1);
     EXPECT_EQ(s.entrada(qv::Indice::r11).erros, 0);
     EXPECT_EQ(s.entrada(qv::Indice::r11).gravados, 1);
+}
+
+// A field is a short text: of a longer text given to the record, only the first 255 characters
+// count, as a host could pass no more.
+TEST_F(RecordTest, OnlyTheFirst255CharactersOfAFieldCount) {
+    openWithHeader();
+    ASSERT_EQ(call(qv::Registro54, with(valid54, {{qv::C54::codigoProdutoServico, rep(255, ' ') + "PROD9"}})),
+              0);
+    EXPECT_EQ(lastSefLine().substr(37, 14), rep(14, ' '));
+    EXPECT_EQ(lastObservations(), std::vector<std::string>{});
 }
 
 TEST_F(RecordTest, ARejectedRecordListsTraceErrorsThenObservations) {

@@ -101,3 +101,28 @@ TEST_F(RecordTest, ALineReadBackAfterALaterTypeGetsTheOrderObservation) {
                                        "Inter-Registros."});
     EXPECT_EQ(lidas.observacoes, observed);
 }
+
+// A session that reads a line back and then takes a record call: the call's messages name the
+// fields it formatted, not those of the line read (whose text is gone by then), and calls of
+// different records in turn each see their own fields.
+TEST_F(RecordTest, ARecordCallAfterALineReadBackNamesItsOwnFields) {
+    openWithHeader();
+    ASSERT_EQ(call(qv::Registro54, valid54), 0);
+    {
+        std::string linha = lastSefLine();
+        linha.replace(16, 2, "99"); // model, at 17-18
+        qv::confereLinha(s, qv::Registro54, linha);
+        ASSERT_EQ(s.ListaErros.size(), 1U);
+        qv::descartaRegistro(s);
+        linha.assign(linha.size(), 'X');
+    }
+    ASSERT_EQ(call(qv::Registro54, with(valid54, {{qv::C54::modelo, "98"}})), -1);
+    EXPECT_EQ(lastErrors(),
+              std::vector<std::string>{"-2   Código de Modelo de Documento Fiscal Inválido :: 98"});
+    ASSERT_EQ(call(qv::Registro50, with(valid50, {{qv::C50::modelo, "97"}})), -1);
+    ASSERT_EQ(lastErrors().size(), 1U);
+    EXPECT_TRUE(lastErrors()[0].ends_with(":: 97")) << lastErrors()[0];
+    ASSERT_EQ(call(qv::Registro54, with(valid54, {{qv::C54::modelo, "96"}})), -1);
+    EXPECT_EQ(lastErrors(),
+              std::vector<std::string>{"-2   Código de Modelo de Documento Fiscal Inválido :: 96"});
+}
