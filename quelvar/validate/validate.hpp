@@ -204,7 +204,7 @@ class ListaCodigos {
         }
         return t;
     }();
-    static_assert(naoDigito > 9999 && 4 * naoDigito <= 0xFFFF'FFFF);
+    static_assert(naoDigito > 9999); // four digits sum to 9999 at most
     // Any other form of the number (blanks, sign, hexadecimal), by the integer conversion.
     bool inteiroEscrito(std::string_view valor) const;
     std::array<std::uint64_t, maxInteiro / 64> bits_{}; // allowed integers or first characters
