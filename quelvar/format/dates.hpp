@@ -4,6 +4,7 @@
 
 #include "format/text.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -36,11 +37,19 @@ struct Digits {
     }
     constexpr unsigned month() const { return digit(4) * 10 + digit(5); }
     constexpr unsigned day() const { return digit(6) * 10 + digit(7); }
-    constexpr bool valid() const {
-        const int y = year();
+    // The year's four digits are all "0", compared at once (the same in either byte order).
+    bool yearZero() const {
+        std::uint32_t y;
+        std::memcpy(&y, t, 4);
+        return y == 0x30303030u;
+    }
+    // Year 1 to 9999, month 1 to 12, day 1 to the month's length. The year is needed as a number
+    // only for the 29th of February; otherwise it is valid unless it is 0000.
+    bool valid() const {
         const unsigned m = month();
         const unsigned d = day();
-        return y >= 1 && m - 1 <= 11 && d >= 1 && d <= lastDay(y, m);
+        if (m - 1 > 11 || d == 0 || yearZero()) return false;
+        return d <= daysInMonth[m - 1] || (m == 2 && d == 29 && isLeapYear(year()));
     }
 };
 
@@ -53,7 +62,7 @@ bool isSEFDateParts(std::string_view text);
 // eight characters; each read by the integer conversion). A day that converts to a number beyond
 // any month's length, however large, makes the date invalid. The form of every formatted date
 // field, eight digits, is read here, at the call.
-inline bool IsSEFDate(std::string_view text) {
+[[gnu::always_inline]] inline bool IsSEFDate(std::string_view text) {
     if (text.size() == 8 && eightDigits(text.data())) return sefdate::Digits{text.data()}.valid();
     return isSEFDateParts(text);
 }

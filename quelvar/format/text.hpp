@@ -83,6 +83,19 @@ inline bool eightDigits(const char* t) {
     return ((x | (x - ones * '0') | (x + ones * (0x80 - '9' - 1))) & (ones * 0x80)) == 0;
 }
 
+// Nothing but "0" characters (the empty text included): an empty numeric field or date as fitted.
+// The eight characters of a date are compared at once.
+inline bool soZeros(std::string_view s) {
+    if (s.size() == 8) {
+        std::uint64_t x;
+        __builtin_memcpy(&x, s.data(), 8);
+        return x == 0x0101010101010101 * '0';
+    }
+    for (const char c : s)
+        if (c != '0') return false;
+    return true;
+}
+
 // The integer conversion used wherever a field is read as a number: optional leading blanks, an
 // optional sign, then decimal digits, or hexadecimal digits (of either case) after "$", "x" or
 // "0x". Only those three prefixes introduce hexadecimal: a capital "X" is a stray character.

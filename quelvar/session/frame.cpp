@@ -48,17 +48,11 @@ void Registro::erro(int numero, TextoFixo descricao, int parametro) {
     mensagem(numero, descricao, {(*this)[parametro]}, parametro);
 }
 
-bool Registro::identificadorInvalido(int parametro) const {
-    return !Verifica_CNPJ((*this)[parametro]) && !Verifica_CPF(recebido(parametro));
-}
-
-bool Registro::inscricaoInvalida(std::string_view ie, std::string_view uf,
-                                 std::initializer_list<std::string_view> isentos) const {
-    if (Verifica_InscEst(ie, uf)) return false;
+bool Registro::isenta(std::string_view ie, std::initializer_list<std::string_view> isentos) {
     const std::string_view t = trim(ie);
     for (const std::string_view isento : isentos)
-        if (t == isento) return false;
-    return true;
+        if (t == isento) return true;
+    return false;
 }
 
 void Registro::contagem(int numero, TextoFixo descricao, std::string_view rotulo, std::int64_t n,
@@ -84,14 +78,6 @@ void Registro::periodo(int parametro, int numero, TextoFixo descricao) {
              parametro);
 }
 
-void Registro::presenca10(int numero) {
-    falhaSe(sessao_.entrada(Indice::r10).gravados == 0, numero, "Função Registro10 não foi chamada"_cp);
-}
-
-void Registro::presenca11(int numero) {
-    falhaSe(sessao_.entrada(Indice::r11).gravados == 0, numero, "Função Registro11 não foi chamada"_cp);
-}
-
 void apenasPresenca(Registro& c) {
     c.presenca10(-1);
     c.presenca11(-2);
@@ -105,10 +91,6 @@ bool Registro::situacao(int parametro, int numero, TextoFixo descricao) {
         return false;
     }
     return s == "N" || s == "E";
-}
-
-bool Registro::zerado(int parametro) const {
-    return (*this)[parametro].find_first_not_of('0') == std::string_view::npos;
 }
 
 double Registro::valorData(int parametro) const {

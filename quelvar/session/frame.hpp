@@ -6,6 +6,7 @@
 #include "format/fields.hpp"
 #include "format/text.hpp"
 #include "session/session.hpp"
+#include "validate/validate.hpp"
 
 #include <array>
 #include <cstdint>
@@ -195,14 +196,18 @@ class Registro {
 
     // The CNPJ-or-CPF rule: the formatted identifier fails Verifica_CNPJ and the received one
     // fails Verifica_CPF. Every such identifier is reported, also one without any zero digit.
-    bool identificadorInvalido(int parametro) const;
+    bool identificadorInvalido(int parametro) const {
+        return !Verifica_CNPJ((*this)[parametro]) && !Verifica_CPF(recebido(parametro));
+    }
     void cnpjOuCpf(int parametro, int numero, TextoFixo descricao) {
         falhaSe(identificadorInvalido(parametro), numero, descricao, parametro);
     }
     // The state-registration rule: Verifica_InscEst fails and the trimmed inscription is none of
     // the exempt texts.
-    bool inscricaoInvalida(std::string_view ie, std::string_view uf,
-                           std::initializer_list<std::string_view> isentos = {"ISENTO"}) const;
+    static bool inscricaoInvalida(std::string_view ie, std::string_view uf,
+                                  std::initializer_list<std::string_view> isentos = {"ISENTO"}) {
+        return !Verifica_InscEst(ie, uf) && !isenta(ie, isentos);
+    }
     void inscricaoEstadual(int ie, int uf, int numero, TextoFixo descricao,
                            std::initializer_list<std::string_view> isentos = {"ISENTO"}) {
         falhaSe(inscricaoInvalida((*this)[ie], (*this)[uf], isentos), numero, descricao, ie);
@@ -212,14 +217,18 @@ class Registro {
     // fora do período indicado no Registro10 :: Data: ", the date and the period.
     void periodo(int parametro, int numero, TextoFixo descricao);
     // The presence rule for record 10 (11): no record 10 (11) has been written.
-    void presenca10(int numero);
-    void presenca11(int numero);
+    void presenca10(int numero) { falhaSe(semRegistro10(), numero, mensagemPresenca10); }
+    void presenca11(int numero) { falhaSe(semRegistro11(), numero, mensagemPresenca11); }
+    static constexpr TextoFixo mensagemPresenca10 = "Função Registro10 não foi chamada"_cp;
+    static constexpr TextoFixo mensagemPresenca11 = "Função Registro11 não foi chamada"_cp;
+    bool semRegistro10() const { return sessao_.entrada(Indice::r10).gravados == 0; }
+    bool semRegistro11() const { return sessao_.entrada(Indice::r11).gravados == 0; }
     // The situation gate of records 50, 51, 53, 70 and 76: reports an invalid situation; true
     // when the checks that follow run, which is for the situations "N" and "E" only.
     bool situacao(int parametro, int numero, TextoFixo descricao);
 
     // The formatted field holds only zeros (an empty numeric field or date).
-    bool zerado(int parametro) const;
+    bool zerado(int parametro) const { return soZeros((*this)[parametro]); }
     // The date value of a formatted date field (0 for an invalid date).
     double valorData(int parametro) const;
     // The formatted field read as an integer; 0 when it cannot be read.
@@ -232,6 +241,9 @@ class Registro {
     bool linhaPerdida() const { return linhaPerdida_; }
 
   private:
+    template <class F> friend class RegistroDe;
+    // The trimmed inscription is one of the exempt texts.
+    static bool isenta(std::string_view ie, std::initializer_list<std::string_view> isentos);
     void confereNumero(int parametro) const {
         if (parametro < 1 || static_cast<std::size_t>(parametro) > area_.numerados) semParametro();
     }
@@ -275,6 +287,10 @@ template <class F> class RegistroDe {
         : r_(r) {
         if (r.numerados() != numCampos<F>) Registro::semParametro();
     }
+    // The message numbers the checks used through this view count for the record from here on.
+    ~RegistroDe() { r_.usaNumero(menorNumero_); }
+    RegistroDe(const RegistroDe&) = delete;
+    RegistroDe& operator=(const RegistroDe&) = delete;
 
     Sessao& sessao() { return r_.sessao(); }
     std::string_view operator[](F f) const { return r_.campoNumerado(n(f)); }
@@ -282,25 +298,33 @@ template <class F> class RegistroDe {
 
     void erro(int numero, TextoFixo descricao) { r_.erro(numero, descricao); }
     void erro(int numero, TextoFixo descricao, F f) { r_.erro(numero, descricao, n(f)); }
-    void falhaSe(bool falhou, int numero, TextoFixo descricao) { r_.falhaSe(falhou, numero, descricao); }
-    void falhaSe(bool falhou, int numero, TextoFixo descricao, F f) {
-        r_.falhaSe(falhou, numero, descricao, n(f));
+    // The checks below keep the lowest message number they use here, not in the record: known at
+    // compile time for a record's fixed checks, it costs nothing per check.
+    void falhaSe(bool falhou, int numero, TextoFixo descricao) {
+        usaNumero(numero);
+        if (falhou) r_.erro(numero, descricao);
     }
-    bool identificadorInvalido(F f) const { return r_.identificadorInvalido(n(f)); }
-    void cnpjOuCpf(F f, int numero, TextoFixo descricao) { r_.cnpjOuCpf(n(f), numero, descricao); }
+    void falhaSe(bool falhou, int numero, TextoFixo descricao, F f) {
+        usaNumero(numero);
+        if (falhou) r_.erro(numero, descricao, n(f));
+    }
+    bool identificadorInvalido(F f) const { return !Verifica_CNPJ((*this)[f]) && !Verifica_CPF(recebido(f)); }
+    void cnpjOuCpf(F f, int numero, TextoFixo descricao) {
+        falhaSe(identificadorInvalido(f), numero, descricao, f);
+    }
     bool inscricaoInvalida(std::string_view ie, std::string_view uf,
                            std::initializer_list<std::string_view> isentos = {"ISENTO"}) const {
-        return r_.inscricaoInvalida(ie, uf, isentos);
+        return Registro::inscricaoInvalida(ie, uf, isentos);
     }
     void inscricaoEstadual(F ie, F uf, int numero, TextoFixo descricao,
                            std::initializer_list<std::string_view> isentos = {"ISENTO"}) {
-        r_.inscricaoEstadual(n(ie), n(uf), numero, descricao, isentos);
+        falhaSe(inscricaoInvalida((*this)[ie], (*this)[uf], isentos), numero, descricao, ie);
     }
     void periodo(F f, int numero, TextoFixo descricao) { r_.periodo(n(f), numero, descricao); }
-    void presenca10(int numero) { r_.presenca10(numero); }
-    void presenca11(int numero) { r_.presenca11(numero); }
+    void presenca10(int numero) { falhaSe(r_.semRegistro10(), numero, Registro::mensagemPresenca10); }
+    void presenca11(int numero) { falhaSe(r_.semRegistro11(), numero, Registro::mensagemPresenca11); }
     bool situacao(F f, int numero, TextoFixo descricao) { return r_.situacao(n(f), numero, descricao); }
-    bool zerado(F f) const { return r_.zerado(n(f)); }
+    bool zerado(F f) const { return soZeros((*this)[f]); }
     double valorData(F f) const { return r_.valorData(n(f)); }
     std::int32_t inteiro(F f) const { return r_.inteiro(n(f)); }
     void contagem(int numero, TextoFixo descricao, std::string_view rotulo, std::int64_t valor,
@@ -310,7 +334,11 @@ template <class F> class RegistroDe {
 
   private:
     static int n(F f) { return static_cast<int>(f); }
+    void usaNumero(int numero) {
+        if (numero < menorNumero_) menorNumero_ = numero;
+    }
     Registro& r_;
+    int menorNumero_ = 0; // the lowest message number the checks above have used
 };
 
 // A function of one record (its checks, what it does once accepted) as the frame runs it:

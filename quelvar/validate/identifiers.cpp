@@ -1,67 +1,101 @@
 // Taxpayer identifiers (CNPJ, CPF, state registration) and address fields (state, postal code).
 #include "validate/validate.hpp"
 
-#include <bit>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv {
 
 namespace {
 
-// A check digit from its weighted sum: 0 when the remainder is 0 or 1, else 11 - remainder (the
-// rule of the CNPJ; for the CPF, whose rule is 11 - remainder and 0 for 10 or 11, it is the same).
+// The CNPJ's check digits, each tested with its own term in the sum. For a weighted sum S and the
+// check digit DV (0 when S mod 11 is 0 or 1, else 11 - S mod 11), a digit d is DV exactly when
+// t = (S + d) mod 11 is 0, or is 1 with d = 0: so d is right when t <= (d == 0 ? 1 : 0). The
+// second sum takes its term 2 x DV1 as 2 x d13, which is DV1 whenever the first test passed.
+// The weights of each sum over the fourteen digits, the check digits' own terms included:
+constexpr std::array<unsigned, 14> pesosCNPJ1 = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+constexpr std::array<unsigned, 14> pesosCNPJ2 = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+
+// The sums are taken over the characters' codes, "0" being 48: what 48 times the weights adds is
+// taken away, modulo 11, by adding its complement.
+constexpr unsigned complemento(const std::array<unsigned, 14>& pesos) {
+    unsigned total = 0;
+    for (const unsigned p : pesos)
+        total += p;
+    return (11 - 48 * total % 11) % 11;
+}
+constexpr unsigned complemento1 = complemento(pesosCNPJ1);
+constexpr unsigned complemento2 = complemento(pesosCNPJ2);
+
+// The remainder modulo 11 of every sum of the codes of fourteen digits (at most 57 x 65) plus the
+// complement: one load instead of a division.
+constexpr std::size_t maxSomaCNPJ = 57 * 65 + 10;
+constexpr std::array<std::uint8_t, maxSomaCNPJ + 1> resto11 = [] {
+    std::array<std::uint8_t, maxSomaCNPJ + 1> r{};
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = static_cast<std::uint8_t>(i % 11);
+    return r;
+}();
+
+#if defined(__SSE2__)
+// The weights of characters 1 to 8, and of characters 7 to 14 with 7 and 8 weighing 0 (counted in
+// the first eight), as 16-bit lanes.
+struct alignas(16) PesosSSE {
+    std::int16_t w[8];
+};
+constexpr PesosSSE pesosSSE(const std::array<unsigned, 14>& p, std::size_t primeiro) {
+    PesosSSE r{};
+    for (std::size_t i = primeiro == 0 ? 0 : 2; i < 8; ++i)
+        r.w[i] = static_cast<std::int16_t>(p[primeiro + i]);
+    return r;
+}
+constexpr PesosSSE pesos1a = pesosSSE(pesosCNPJ1, 0);
+constexpr PesosSSE pesos1b = pesosSSE(pesosCNPJ1, 6);
+constexpr PesosSSE pesos2a = pesosSSE(pesosCNPJ2, 0);
+constexpr PesosSSE pesos2b = pesosSSE(pesosCNPJ2, 6);
+#endif
+
+// The two weighted sums of the codes of fourteen digits, each below 2^16, as the low and the high
+// half of one number.
+inline std::uint32_t somasCNPJ(const char* c) {
+#if defined(__SSE2__)
+    // Characters 1 to 8 and 7 to 14 widened to 16 bits; multiplied by the weights and added in
+    // pairs, then the four partial sums added.
+    const auto pesos = [](const PesosSSE& p) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(p.w));
+    };
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + 6)), zero);
+    const __m128i soma1 = _mm_add_epi32(_mm_madd_epi16(a, pesos(pesos1a)), _mm_madd_epi16(b, pesos(pesos1b)));
+    const __m128i soma2 = _mm_add_epi32(_mm_madd_epi16(a, pesos(pesos2a)), _mm_madd_epi16(b, pesos(pesos2b)));
+    __m128i v = _mm_add_epi32(soma1, _mm_slli_epi32(soma2, 16));
+    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
+#else
+    std::uint32_t soma1 = 0;
+    std::uint32_t soma2 = 0;
+    for (std::size_t i = 0; i < 14; ++i) {
+        const auto codigo = static_cast<unsigned char>(c[i]);
+        soma1 += pesosCNPJ1[i] * codigo;
+        soma2 += pesosCNPJ2[i] * codigo;
+    }
+    return soma1 | soma2 << 16;
+#endif
+}
+
+// The check digits of the CPF from its weighted sum: 0 when the remainder is 0 or 1, else 11 -
+// remainder (the rule's 11 - remainder, and 0 for 10 or 11, is the same).
 constexpr unsigned digitoVerificador(unsigned soma) {
     const unsigned r = soma % 11;
     return r < 2 ? 0 : 11 - r;
-}
-
-// The weights of the CNPJ's two check digits over its first twelve digits.
-constexpr unsigned pesosCNPJ1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-constexpr unsigned pesosCNPJ2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
-
-// Four weights as the 16-bit lanes of a multiplier, the weight of lane k's digit in lane 3 - k:
-// multiplied by four digits in 16-bit lanes, the product's top lane is their weighted sum (at most
-// 4 x 81; no lane carries into the next).
-constexpr std::uint64_t lanes(unsigned w0, unsigned w1, unsigned w2, unsigned w3) {
-    return std::uint64_t{w3} | std::uint64_t{w2} << 16 | std::uint64_t{w1} << 32 | std::uint64_t{w0} << 48;
-}
-
-// The two weighted sums of the first twelve characters, all digits (the second without the first
-// check digit's term).
-void somasCNPJ(const char* c, unsigned& soma1, unsigned& soma2) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // Digits 1 to 8 and 5 to 12 as bytes (the first character in the lowest byte), split into
-        // the even and the odd ones in 16-bit lanes; of the second load only digits 9 to 12 count.
-        constexpr std::uint64_t uns = 0x0101010101010101;
-        constexpr std::uint64_t pares = 0x00FF00FF00FF00FF;
-        std::uint64_t a;
-        std::uint64_t b;
-        __builtin_memcpy(&a, c, 8);
-        __builtin_memcpy(&b, c + 4, 8);
-        a -= uns * '0';
-        b = (b - uns * '0') >> 32;
-        const std::uint64_t aPar = a & pares;
-        const std::uint64_t aImpar = (a >> 8) & pares;
-        const std::uint64_t bPar = b & pares;
-        const std::uint64_t bImpar = (b >> 8) & pares;
-        const auto soma = [&](const unsigned* p) {
-            const std::uint64_t s = (aPar * lanes(p[0], p[2], p[4], p[6]) >> 48) +
-                                    (aImpar * lanes(p[1], p[3], p[5], p[7]) >> 48) +
-                                    (bPar * lanes(p[8], p[10], 0, 0) >> 48) +
-                                    (bImpar * lanes(p[9], p[11], 0, 0) >> 48);
-            return static_cast<unsigned>(s);
-        };
-        soma1 = soma(pesosCNPJ1);
-        soma2 = soma(pesosCNPJ2);
-    } else {
-        soma1 = soma2 = 0;
-        for (std::size_t i = 0; i < 12; ++i) {
-            const auto d = static_cast<unsigned>(c[i] - '0');
-            soma1 += pesosCNPJ1[i] * d;
-            soma2 += pesosCNPJ2[i] * d;
-        }
-    }
 }
 
 struct FaixaCEP {
@@ -108,12 +142,10 @@ bool Verifica_CNPJ(std::string_view cnpj) {
     }
     // Characters 1 to 8 and 7 to 14, each eight tested together.
     if (!eightDigits(c) || !eightDigits(c + 6)) return false;
-    unsigned soma1 = 0;
-    unsigned soma2 = 0;
-    somasCNPJ(c, soma1, soma2);
-    const unsigned dv1 = digitoVerificador(soma1);
-    if (dv1 != static_cast<unsigned>(c[12] - '0')) return false;
-    return digitoVerificador(soma2 + 2 * dv1) == static_cast<unsigned>(c[13] - '0');
+    const std::uint32_t somas = somasCNPJ(c);
+    const unsigned t1 = resto11[(somas & 0xFFFF) + complemento1];
+    const unsigned t2 = resto11[(somas >> 16) + complemento2];
+    return t1 <= static_cast<unsigned>(c[12] == '0') && t2 <= static_cast<unsigned>(c[13] == '0');
 }
 
 namespace {
@@ -150,10 +182,6 @@ bool Verifica_CPF(std::string_view cpf) {
         if (++n == 11) break;
     }
     return digitosCPF([&d](std::size_t i) { return d[i]; });
-}
-
-bool Verifica_InscEst(std::string_view, std::string_view) {
-    return true;
 }
 
 bool ufComBrancos(std::string_view uf) {

@@ -16,7 +16,9 @@ namespace qv {
 bool Verifica_CNPJ(std::string_view cnpj);
 bool Verifica_CPF(std::string_view cpf);
 // Every state registration is accepted for every state.
-bool Verifica_InscEst(std::string_view inscricao, std::string_view uf);
+inline bool Verifica_InscEst(std::string_view, std::string_view) {
+    return true;
+}
 bool Verifica_CEP(std::string_view cep);
 bool Verifica_CEP_UF(std::string_view cep, std::string_view uf);
 // How a code list compares a value (after the blank test, on the value as passed).
@@ -159,14 +161,50 @@ class ListaCodigos {
         : tipo_(t) {}
     constexpr void marca(std::uint32_t n) { bits_[n / 64] |= std::uint64_t{1} << (n % 64); }
     constexpr bool marcado(std::uint32_t n) const { return ((bits_[n / 64] >> (n % 64)) & 1u) != 0; }
-    constexpr bool inteiroPermitido(std::string_view valor) const {
+    [[gnu::always_inline]] bool inteiroPermitido(std::string_view valor) const {
         // The usual field, one to four decimal digits and nothing else, is read directly: not blank,
-        // and the integer conversion would give the same number.
-        const std::int32_t n = upToFourDigits(valor);
-        if (n >= 0)
-            return static_cast<std::uint32_t>(n) < maxInteiro && marcado(static_cast<std::uint32_t>(n));
+        // and the integer conversion would give the same number. Each character adds the value of
+        // its digit at its place; a character that is not a digit adds more than any four digits.
+        const auto casa = [&valor](std::size_t c, std::size_t i) -> std::uint32_t {
+            return valorCasa[c][static_cast<unsigned char>(valor[i])];
+        };
+        std::uint32_t n = 0;
+        switch (valor.size()) {
+        case 1:
+            n = casa(0, 0);
+            break;
+        case 2:
+            n = casa(1, 0) + casa(0, 1);
+            break;
+        case 3:
+            n = casa(2, 0) + casa(1, 1) + casa(0, 2);
+            break;
+        case 4:
+            n = casa(3, 0) + casa(2, 1) + casa(1, 2) + casa(0, 3);
+            break;
+        default:
+            return inteiroEscrito(valor);
+        }
+        if (n < maxInteiro) return marcado(n);
+        if (n < naoDigito) return false; // digits only: a number beyond every list
         return inteiroEscrito(valor);
     }
+    // The value of a decimal digit at each place of a number of up to four digits (units, tens,
+    // hundreds, thousands); any other byte gives naoDigito, more than four digits can sum to.
+    static constexpr std::uint32_t naoDigito = 0x4000;
+    static constexpr std::array<std::array<std::uint16_t, 256>, 4> valorCasa = [] {
+        std::array<std::array<std::uint16_t, 256>, 4> t{};
+        std::uint16_t peso = 1;
+        for (auto& casa : t) {
+            for (auto& v : casa)
+                v = naoDigito;
+            for (unsigned d = 0; d < 10; ++d)
+                casa['0' + d] = static_cast<std::uint16_t>(d * peso);
+            peso = static_cast<std::uint16_t>(peso * 10);
+        }
+        return t;
+    }();
+    static_assert(naoDigito > 9999); // four digits sum to 9999 at most
     // Any other form of the number (blanks, sign, hexadecimal), by the integer conversion.
     bool inteiroEscrito(std::string_view valor) const;
     std::array<std::uint64_t, maxInteiro / 64> bits_{}; // allowed integers or first characters

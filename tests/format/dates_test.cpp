@@ -178,10 +178,10 @@ TEST(SEFDate, AgreesWithTheRuleOnEveryDayOfTheYearsThatMatter) {
         if (qv::IsSEFDate(t) == r.valida && qv::SEFDateToDateTime(t) == r.valor) return;
         if (++diferentes <= 5) ADD_FAILURE() << "\"" << t << "\"";
     };
-    // every month 00 to 13 and day 00 to 32 of years around the limits and the leap-year rule
-    for (const int a : {0, 1, 4, 100, 1600, 1899, 1900, 1999, 2000, 2004, 2005, 2100, 2400, 9996, 9999})
-        for (int m = 0; m <= 13; ++m)
-            for (int d = 0; d <= 32; ++d) {
+    // every month 00 to 99 and day 00 to 99 of years around the limits and the leap-year rule
+    for (const int a : {0, 1, 4, 100, 1000, 1600, 1899, 1900, 1999, 2000, 2004, 2005, 2100, 2400, 9996, 9999})
+        for (int m = 0; m <= 99; ++m)
+            for (int d = 0; d <= 99; ++d) {
                 char t[16];
                 std::snprintf(t, sizeof t, "%04d%02d%02d", a, m, d);
                 compara(t);

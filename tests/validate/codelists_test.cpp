@@ -249,7 +249,7 @@ bool pelaRegra(const Lista& l, std::string_view v) {
 // digits) gets the answer of the rule.
 TEST(CodeLists, EveryShortTextGetsTheAnswerOfTheRule) {
     using namespace std::string_literals;
-    const std::string numeros = "\0 \t+-$xX01239aF"s;
+    const std::string numeros = "\0 \t+-$xX01239aF\xB9"s;
     const std::string caracteres = "\0 \t12ADGENSXPTJIBCs\xC1"s;
     const std::string doisCaracteres = "\0 012345789BCDbd/:\xB0"s;
     const std::string quatroDigitos = "0123456789 /:\0\xB1"s;

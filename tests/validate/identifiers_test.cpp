@@ -122,6 +122,17 @@ TEST(VerificaCNPJ, AgreesWithTheRuleOnDigitsNeighboursAndLengths) {
         for (std::size_t n = 0; n < 14; ++n)
             compara(std::string_view(base + "00").substr(0, n));
     }
+    // one digit 1 to 9 at one of the twelve places, zeros elsewhere, with every pair of check
+    // digits: each weight of both sums on its own
+    for (std::size_t p = 0; p < 12; ++p)
+        for (char d = '1'; d <= '9'; ++d)
+            for (int dv = 0; dv < 100; ++dv) {
+                std::string v(12, '0');
+                v[p] = d;
+                v += static_cast<char>('0' + dv / 10);
+                v += static_cast<char>('0' + dv % 10);
+                compara(v);
+            }
     qvtest::cadaTexto("\0 059/:\xB0"s, 4, compara);
     EXPECT_EQ(diferentes, 0);
 }
