@@ -8,7 +8,7 @@
 
 namespace qv {
 
-constinit Sessao sessaoUnica;
+Sessao sessaoUnica;
 
 void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::string_view log) {
     if (s.SessaoIniciada) return;

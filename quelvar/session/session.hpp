@@ -187,8 +187,8 @@ struct Sessao {
 };
 static_assert(numEstatisticas < 32, "the set of written types is one 32-bit word");
 
-// The session that the exports use: initialized as the library is loaded, with no code run, so
-// that reaching it costs no test of a first use.
+// The session that the exports use: a global of the library, built as the library is loaded (at
+// compile time where the compiler can), so that reaching it costs no test of a first use.
 extern Sessao sessaoUnica;
 inline Sessao& sessaoGlobal() {
     return sessaoUnica;
