@@ -11,6 +11,7 @@
 // registers are filled and emptied in the text's order, whatever the byte order of the machine.
 #pragma once
 
+#include "format/escrita.hpp"
 #include "format/fields.hpp"
 #include "format/text.hpp"
 
@@ -150,26 +151,6 @@ QV_AJUSTE_INLINE void preenche(char* out, char c, std::size_t n) {
         std::memcpy(out + n - 2, &v, 2);
     } else if (n == 1) {
         out[0] = c;
-    }
-}
-
-// Copies n bytes (the text and the field never overlap) with a few wide moves that may overlap
-// each other, never reading or writing past either end.
-QV_AJUSTE_INLINE void copia(char* d, const char* s, std::size_t n) {
-    if (n >= 8) {
-        for (std::size_t k = 0; k + 8 < n; k += 8)
-            std::memcpy(d + k, s + k, 8);
-        std::memcpy(d + n - 8, s + n - 8, 8);
-    } else if (n >= 4) {
-        const std::uint32_t a = carrega4(s), b = carrega4(s + n - 4);
-        std::memcpy(d, &a, 4);
-        std::memcpy(d + n - 4, &b, 4);
-    } else if (n >= 2) {
-        const std::uint16_t a = carrega2(s), b = carrega2(s + n - 2);
-        std::memcpy(d, &a, 2);
-        std::memcpy(d + n - 2, &b, 2);
-    } else if (n == 1) {
-        d[0] = s[0];
     }
 }
 
@@ -315,10 +296,10 @@ QV_AJUSTE_INLINE std::size_t alfa(char* out, std::string_view text, std::size_t 
     if (n <= largura && n <= 8) return alfaCabe<true>(out, p, n, largura);
     if (n <= 8 || !soAlfaAscii(p, n)) return alfaPorCaractere(out, text, largura);
     if (n >= largura) {
-        copia(out, p, largura);
+        copiaCurta(out, p, largura);
         return contados(n);
     }
-    copia(out, p, n);
+    copiaCurta(out, p, n);
     preenche(out + n, ' ', largura - n);
     return n;
 }
@@ -362,11 +343,11 @@ QV_AJUSTE_INLINE std::size_t num(char* out, std::string_view text, std::size_t l
     }
     if (!soDigitos(p, n)) return numPorCaractere(out, text, largura);
     if (n >= largura) {
-        copia(out, p, largura);
+        copiaCurta(out, p, largura);
         return contados(n);
     }
     preenche(out, '0', largura - n);
-    copia(out + largura - n, p, n);
+    copiaCurta(out + largura - n, p, n);
     return n;
 }
 

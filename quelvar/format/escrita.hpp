@@ -10,11 +10,10 @@
 
 namespace qv {
 
-// Writes the text at p and answers the place after it. Most texts of a line are short: those are
-// copied with a few word moves instead of a call.
-[[gnu::always_inline]] inline char* poe(char* p, std::string_view t) {
-    const std::size_t n = t.size();
-    const char* s = t.data();
+// Copies n bytes (the two places never overlap). Most texts of a line and most fields are short:
+// those are copied with a few word moves, which may overlap each other, instead of a call; none
+// reads or writes past either end.
+[[gnu::always_inline]] inline void copiaCurta(char* p, const char* s, std::size_t n) {
     if (n > 16) {
         std::memcpy(p, s, n);
     } else if (n >= 8) {
@@ -35,7 +34,12 @@ namespace qv {
         p[n / 2] = b;
         p[n - 1] = c;
     }
-    return p + n;
+}
+
+// Writes the text at p and answers the place after it.
+[[gnu::always_inline]] inline char* poe(char* p, std::string_view t) {
+    copiaCurta(p, t.data(), t.size());
+    return p + t.size();
 }
 
 // A text of at most N characters composed by appending, at compile time or at run time.
