@@ -101,16 +101,12 @@ std::int32_t Registro::inteiro(int parametro) const {
     return toInt32((*this)[parametro]).value_or(0);
 }
 
-void Registro::gravaLinha(std::string_view linha, std::int64_t linhas) {
-    if (GravaRegistro(sessao_, linha)) {
-        sessao_.somaGravados(layout_.entrada, static_cast<std::int32_t>(linhas));
-    } else {
-        // The message box has shown the failure; the line is not in the file, so it is neither
-        // counted as written (the totals of record 90 and the numbering of record 88 stay true)
-        // nor reported to the host as written.
-        sessao_.entrada(layout_.entrada).erros += 1;
-        linhaPerdida_ = true;
-    }
+void Registro::linhaNaoGravada() {
+    // The message box has shown the failure; the line is not in the file, so it is neither counted
+    // as written (the totals of record 90 and the numbering of record 88 stay true) nor reported
+    // to the host as written.
+    sessao_.entrada(layout_.entrada).erros += 1;
+    linhaPerdida_ = true;
 }
 
 void descartaRegistro(Sessao& s) {
@@ -138,16 +134,21 @@ void poeSequencia(char* lugar, std::int64_t n) {
 }
 
 // Per statistics entry: the entries whose written lines put a record of that type out of order
-// (the later ones, for records 50 to 88; none for 10, 11 and 90, which make no order check).
+// (the later ones, for records that check the order; none for the others), so that the order
+// check is one test of the written types.
 constexpr auto quebraDe = [] {
     std::array<std::uint32_t, numEstatisticas> m{};
     for (std::size_t k = 0; k < numEstatisticas; ++k)
-        if (Layout{.entrada = static_cast<Indice>(k), .larguraRotulo = 0, .campos = {}}.verificaOrdem())
-            m[k] = ~((std::uint32_t{2} << k) - 1);
+        if (verificaOrdemDe(static_cast<Indice>(k))) m[k] = tiposDepois(k);
     return m;
 }();
 
 } // namespace
+
+void observaOrdem(Sessao& s, const Layout& l) {
+    if ((s.tiposGravados & quebraDe[static_cast<std::size_t>(l.entrada)]) != 0) [[unlikely]]
+        s.ListaObservacoes.add(observacaoQuebraSequencia);
+}
 
 namespace quadro {
 
@@ -161,9 +162,7 @@ std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento, void (
     Registro r(s, l);
 
     Estatistica& e = s.entrada(l.entrada);
-    // QuebraSequencia for the records that check the order, in one test of the written types.
-    if ((s.tiposGravados & quebraDe[static_cast<std::size_t>(l.entrada)]) != 0) [[unlikely]]
-        s.ListaObservacoes.add(observacaoQuebraSequencia);
+    observaOrdem(s, l);
 
     if (l.verificacoes) l.verificacoes(r);
     // Record 88 numbers its line with the written count in nine digits: a number past them is
@@ -187,13 +186,8 @@ std::int32_t conclui(Sessao& s, const Layout& l, std::size_t comprimento, void (
         return r.linhaPerdida() ? -1 : 0;
     }
     if (l.sequenciado()) poeSequencia(linha + l.tipo().size(), std::int64_t{e.gravados} + 1);
-    if (GravaRegistro(s, std::string_view(linha, comprimento))) [[likely]] {
-        s.somaGravados(l.entrada, 1);
-        return 0;
-    }
-    // As gravaLinha: the line that is not in the file counts as an error.
-    e.erros += 1;
-    return -1;
+    r.gravaLinha(std::string_view(linha, comprimento));
+    return r.linhaPerdida() ? -1 : 0;
 }
 
 } // namespace quadro

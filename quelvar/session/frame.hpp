@@ -101,8 +101,7 @@ struct Layout {
     constexpr bool sequenciado() const { return !subtipo.empty(); }
     // The type that starts the line.
     constexpr std::string_view tipo() const { return prefixo.empty() ? tipoDe(entrada) : prefixo; }
-    // Records 50 to 88 check the order of the record types; 10, 11 and 90 do not.
-    constexpr bool verificaOrdem() const { return entrada >= Indice::r50 && entrada <= Indice::r88; }
+    constexpr bool verificaOrdem() const { return verificaOrdemDe(entrada); }
     // Where the fields start in the line: after the type and, for record 88, after the line number,
     // the subtype and the detail.
     constexpr std::size_t inicioCampos() const {
@@ -128,6 +127,10 @@ struct Layout {
 // The observation of a record written after a record of a later type.
 inline constexpr std::string_view observacaoQuebraSequencia =
     "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."_cp;
+
+// The order check of a record: a record of a type that checks the order, written after a record
+// of a later type, gets the observation.
+void observaOrdem(Sessao& s, const Layout& l);
 
 // The checks of a record whose only rule is the presence of records 10 and 11 (messages -1, -2).
 void apenasPresenca(Registro& c);
@@ -197,7 +200,12 @@ class Registro {
     // The CNPJ-or-CPF rule: the formatted identifier fails Verifica_CNPJ and the received one
     // fails Verifica_CPF. Every such identifier is reported, also one without any zero digit.
     bool identificadorInvalido(int parametro) const {
-        return !Verifica_CNPJ((*this)[parametro]) && !Verifica_CPF(recebido(parametro));
+        return identificadorInvalido((*this)[parametro], [&] { return recebido(parametro); });
+    }
+    // The rule itself; the received copy is read only when the formatted identifier fails.
+    template <class Recebido>
+    static bool identificadorInvalido(std::string_view formatado, const Recebido& recebido) {
+        return !Verifica_CNPJ(formatado) && !Verifica_CPF(recebido());
     }
     void cnpjOuCpf(int parametro, int numero, TextoFixo descricao) {
         falhaSe(identificadorInvalido(parametro), numero, descricao, parametro);
@@ -237,11 +245,17 @@ class Registro {
     // Writes one accepted line: to the SEF file, counted as written. A line that cannot be written
     // counts as an error, and the record export answers -1. Several lines of one record are given
     // at once, joined by CR LF, and counted each: they land together or not at all.
-    void gravaLinha(std::string_view linha, std::int64_t linhas = 1);
+    void gravaLinha(std::string_view linha, std::int64_t linhas = 1) {
+        if (GravaRegistro(sessao_, linha)) [[likely]]
+            sessao_.somaGravados(layout_.entrada, linhas);
+        else
+            linhaNaoGravada();
+    }
     bool linhaPerdida() const { return linhaPerdida_; }
 
   private:
     template <class F> friend class RegistroDe;
+    [[gnu::cold]] void linhaNaoGravada();
     // The trimmed inscription is one of the exempt texts.
     static bool isenta(std::string_view ie, std::initializer_list<std::string_view> isentos);
     void confereNumero(int parametro) const {
@@ -308,7 +322,9 @@ template <class F> class RegistroDe {
         usaNumero(numero);
         if (falhou) r_.erro(numero, descricao, n(f));
     }
-    bool identificadorInvalido(F f) const { return !Verifica_CNPJ((*this)[f]) && !Verifica_CPF(recebido(f)); }
+    bool identificadorInvalido(F f) const {
+        return Registro::identificadorInvalido((*this)[f], [&] { return recebido(f); });
+    }
     void cnpjOuCpf(F f, int numero, TextoFixo descricao) {
         falhaSe(identificadorInvalido(f), numero, descricao, f);
     }

@@ -29,8 +29,7 @@ void confereLinha(Sessao& s, const Layout& l, std::string_view linha) {
 
     Registro r(s, l);
     Estatistica& e = s.entrada(l.entrada);
-    if (l.verificaOrdem() && QuebraSequencia(s, static_cast<std::size_t>(l.entrada)))
-        s.ListaObservacoes.add(observacaoQuebraSequencia);
+    observaOrdem(s, l);
     if (l.verificacoes) l.verificacoes(r);
     if (l.aoAceitar && e.gravados == 0) l.aoAceitar(r);
     s.somaGravados(l.entrada, 1);

@@ -214,10 +214,20 @@ inline bool VerificaInicio(Sessao& s) {
     return semSessao(s);
 }
 
+// The entries after index k (below numEstatisticas), as bits of Sessao::tiposGravados.
+constexpr std::uint32_t tiposDepois(std::size_t k) {
+    return ~((std::uint32_t{2} << k) - 1);
+}
+
 // The order check: true when a record of a type later than index k (below numEstatisticas) has
 // been written.
 inline bool QuebraSequencia(const Sessao& s, std::size_t k) {
-    return (s.tiposGravados >> (k + 1)) != 0;
+    return (s.tiposGravados & tiposDepois(k)) != 0;
+}
+
+// Records 50 to 88 check the order of the record types; 10, 11 and 90 do not.
+constexpr bool verificaOrdemDe(Indice e) {
+    return e >= Indice::r50 && e <= Indice::r88;
 }
 
 // Writes the statistics log (Finaliza_SEF only).
