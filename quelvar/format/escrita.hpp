@@ -10,6 +10,15 @@
 
 namespace qv {
 
+// Copies n bytes, sizeof(Palavra) to twice as many, as two words that may overlap.
+template <class Palavra> [[gnu::always_inline]] inline void copiaDuas(char* p, const char* s, std::size_t n) {
+    Palavra a, b;
+    std::memcpy(&a, s, sizeof a);
+    std::memcpy(&b, s + n - sizeof b, sizeof b);
+    std::memcpy(p, &a, sizeof a);
+    std::memcpy(p + n - sizeof b, &b, sizeof b);
+}
+
 // Copies n bytes (the two places never overlap). Most texts of a line and most fields are short:
 // those are copied with a few word moves, which may overlap each other, instead of a call; none
 // reads or writes past either end.
@@ -17,17 +26,9 @@ namespace qv {
     if (n > 16) {
         std::memcpy(p, s, n);
     } else if (n >= 8) {
-        std::uint64_t a, b;
-        std::memcpy(&a, s, 8);
-        std::memcpy(&b, s + n - 8, 8);
-        std::memcpy(p, &a, 8);
-        std::memcpy(p + n - 8, &b, 8);
+        copiaDuas<std::uint64_t>(p, s, n);
     } else if (n >= 4) {
-        std::uint32_t a, b;
-        std::memcpy(&a, s, 4);
-        std::memcpy(&b, s + n - 4, 4);
-        std::memcpy(p, &a, 4);
-        std::memcpy(p + n - 4, &b, 4);
+        copiaDuas<std::uint32_t>(p, s, n);
     } else if (n > 0) {
         const char a = s[0], b = s[n / 2], c = s[n - 1];
         p[0] = a;
