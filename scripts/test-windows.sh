@@ -66,9 +66,9 @@ stop_wine() {
 step "the default message box under a virtual display"
 # The suite runs without a display, where MessageBoxW shows nothing; this test closes the box it
 # opens by itself.
-export -f start_wine stop_wine
+# xvfb-run does not pass exported shell functions on: their definitions go in the command itself.
 export wine64 wineserver
-xvfb-run -a bash -c 'start_wine; QUELVAR_TEST_DISPLAY=$DISPLAY ctest --test-dir build-windows-x64 \
+xvfb-run -a bash -c "$(declare -f start_wine stop_wine); "'start_wine; QUELVAR_TEST_DISPLAY=$DISPLAY ctest --test-dir build-windows-x64 \
   --output-on-failure --timeout 120 -R "^WindowsAviso\.TheDefaultBox" --no-tests=error; rc=$?; stop_wine; exit $rc' |
   tee build-windows-x64/box.log
 grep -q "100% tests passed" build-windows-x64/box.log && ! grep -q "Skipped\|Not Run" build-windows-x64/box.log ||
