@@ -7,8 +7,8 @@
 # with pytest and venv for the tests of the bindings; time and valgrind for scripts/measure-run.sh
 # and bench/callgrind.sh;
 # clang with its sanitizer and libFuzzer runtimes for the fuzz target (scripts/fuzz.sh); for the
-# Windows DLLs the mingw-w64 cross compilers (posix threads), wine64 to run the x64 tests and Xvfb
-# for the message box test.
+# Windows DLLs the mingw-w64 cross compilers (posix threads), wine64 to run the x64 tests, the
+# i386 architecture with wine32 to run the x86 tests, and Xvfb for the message box test.
 # Safe to run again: apt skips what is there and the locale is generated only once.
 set -euo pipefail
 
@@ -21,17 +21,24 @@ packages=(
   dpkg-dev file # cpack: the dependencies of the Debian package (dpkg-shlibdeps)
   time valgrind # scripts/measure-run.sh, bench/callgrind.sh
   clang libclang-rt-14-dev libfuzzer-14-dev
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 xvfb xauth
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 xvfb xauth
 )
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
+# 32-bit Windows programs (the x86 DLL's tests) run under wine32, a package of the i386 architecture.
+added_i386=0
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+  added_i386=1
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ "${#missing[@]}" -gt 0 ]; then
+if [ "${#missing[@]}" -gt 0 ] || [ "$added_i386" -eq 1 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
