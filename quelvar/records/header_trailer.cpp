@@ -9,21 +9,7 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos10[] = {
-    num("CNPJ do Estabelecimento Informante:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual:"_cp, 14),
-    alfa("Nome Contribuinte:"_cp, 35),
-    alfa("Município:"_cp, 30),
-    alfa("UF:"_cp, 2),
-    num("Fax:"_cp, 10),
-    data("Data Inicial:"_cp),
-    data("Data Final:"_cp),
-    alfa("Convênio:"_cp, 1),
-    alfa("Código da Identificação das Operações:"_cp, 1),
-    alfa("Código da Finalidade do Arquivo Digital:"_cp, 1),
-    alfa("Código da Identificação do Layout:"_cp, 1).rotuloAte(40),
-};
-static_assert(numerados(campos10) == numCampos<C10>);
+constexpr Campo campos10[] = QV_TABELA_CAMPOS(10);
 
 void verifica10(RegistroDe<C10>& c) {
     using enum C10;
@@ -67,12 +53,7 @@ void guardaInformante(RegistroDe<C10>& c) {
     s.TextoPeriodo = "de " + textoData(s.DataInicial) + std::string(" até "_cp) + textoData(s.DataFinal);
 }
 
-constexpr Campo campos11[] = {
-    alfa("Logradouro:"_cp, 34), num("Número:"_cp, 5), alfa("Complemento:"_cp, 22),
-    alfa("Bairro:"_cp, 15),     num("CEP:"_cp, 8),    alfa("Nome da Pessoa Para Contato:"_cp, 28),
-    num("Telefone:"_cp, 12),
-};
-static_assert(numerados(campos11) == numCampos<C11>);
+constexpr Campo campos11[] = QV_TABELA_CAMPOS(11);
 
 void verifica11(RegistroDe<C11>& c) {
     using enum C11;
@@ -87,11 +68,7 @@ void verifica11(RegistroDe<C11>& c) {
 
 // Record 90's fields are the informant stored by record 10: the session gives them as its
 // parameters.
-constexpr Campo campos90[] = {
-    num("CNPJ Informante:"_cp, 14).rotuloAte(17),
-    alfa("Inscrição Estadual Informante:"_cp, 14).rotuloAte(31),
-};
-static_assert(numerados(campos90) == numCampos<C90>);
+constexpr Campo campos90[] = QV_TABELA_CAMPOS(90);
 
 std::span<const std::string_view> informante(Sessao& s) {
     AreaTrabalho& a = s.area;

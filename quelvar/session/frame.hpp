@@ -34,6 +34,8 @@ struct Campo {
     Origem origem = Origem::parametro;
     std::uint8_t larguraRotulo = 0; // 0: the record's label width
     bool guardaRecebido = false;    // keeps the text as received, for the CNPJ-or-CPF rule
+    std::string_view nome = {};     // a parameter's name (ASCII), as hosts name it; empty elsewhere
+    std::uint8_t decimais = 0;      // the implied decimals of an amount, quantity or rate
 
     // The field keeps its received copy (the CNPJ-or-CPF rule tests it against the CPF).
     constexpr Campo recebido() const {
@@ -52,6 +54,14 @@ struct Campo {
     constexpr bool numerado() const { return ehParametro(); }
 };
 
+// A parameter of the export, as a record's row declares it (records/campos.hpp).
+constexpr Campo campo(std::string_view nome, Tipo tipo, std::uint8_t largura, std::uint8_t decimais,
+                      TextoFixo rotulo) {
+    Campo c{rotulo, tipo, largura};
+    c.nome = nome;
+    c.decimais = decimais;
+    return c;
+}
 constexpr Campo alfa(TextoFixo rotulo, std::uint8_t largura) {
     return {rotulo, Tipo::alfa, largura};
 }
