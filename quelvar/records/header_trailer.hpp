@@ -7,6 +7,8 @@
 
 #include "records/campos.hpp"
 
+#include <cstddef>
+
 namespace qv {
 
 // clang-format off
@@ -37,8 +39,29 @@ QV_NOMES_CAMPOS(C11, 11);
 
 #define QV_CAMPOS_90(CAMPO, FIXO) \
     CAMPO(cnpjInformante, num, 14, 0, "CNPJ Informante:", .rotuloAte(17)) \
-    CAMPO(inscricaoEstadualInformante, alfa, 14, 0, "Inscrição Estadual Informante:", .rotuloAte(31))
+    CAMPO(inscricaoEstadualInformante, alfa, 14, 0, "Inscrição Estadual Informante:", .rotuloAte(31)) \
+    FIXO(composto(Tipo::total, 10, "Total:"_cp)) \
+    FIXO(composto(Tipo::total, 10, "Total:"_cp)) \
+    FIXO(composto(Tipo::total, 10, "Total:"_cp)) \
+    FIXO(composto(Tipo::total, 10, "Total:"_cp)) \
+    FIXO(composto(Tipo::total, 10, "Total:"_cp)) \
+    FIXO(composto(Tipo::total, 10, "Total:"_cp)) \
+    FIXO(composto(Tipo::total, 10, "Total:"_cp)) \
+    FIXO(composto(Tipo::total, 10, "Total:"_cp)) \
+    FIXO(composto(Tipo::total, 10, "Total:"_cp)) \
+    FIXO(composto(Tipo::alfa, 5, "Brancos:"_cp)) \
+    FIXO(composto(Tipo::num, 1, "Linhas do registro 90:"_cp))
 QV_NOMES_CAMPOS(C90, 90);
+
+// Record 90's line as its declaration gives it: the informant, then the totals (the record type
+// in two digits and its count), blanks, and the number of record 90 lines in the last place.
+struct Linha90 {
+    std::size_t comprimento;    // of every record 90 line
+    std::size_t inicioTotais;   // where the first total starts, from 0
+    std::size_t larguraTotal;   // the type and its count
+    std::size_t totaisPorLinha; // at most, on one line
+};
+const Linha90& linha90();
 // clang-format on
 
 } // namespace qv

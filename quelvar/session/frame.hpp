@@ -24,6 +24,7 @@ enum class Origem : std::uint8_t {
     parametro, // the next parameter of the export
     vazio,     // a filler: an empty working field ("Brancos:", "Zero:")
     repete,    // the previous field's formatted value, formatted again under its own label
+    composta,  // written by the record's own composition (record 90's totals): neither fitted nor traced
 };
 
 // One field of a record line, in line order.
@@ -84,6 +85,11 @@ constexpr Campo repetido(const Campo& anterior) {
     Campo c = anterior;
     c.origem = Origem::repete;
     return c;
+}
+// A part of the line that the record composes itself (compoe), declared so that the line's layout
+// is stated once.
+constexpr Campo composto(Tipo tipo, std::uint8_t largura, TextoFixo rotulo) {
+    return {rotulo, tipo, largura, Origem::composta};
 }
 constexpr Campo constante(std::string_view texto) {
     return {texto, Tipo::constante, static_cast<std::uint8_t>(texto.size()), Origem::vazio};

@@ -118,7 +118,7 @@ void mostraLinha(std::string& out, std::size_t numero, std::string_view texto) {
     if (l.sequenciado()) linhaCampo(out, "Número da linha:"_cp, largura, texto.substr(2, 9), "");
     std::size_t lugar = l.inicioCampos();
     for (const qv::Campo& c : l.campos) {
-        if (lugar >= texto.size()) break;
+        if (lugar >= texto.size() || c.origem == qv::Origem::composta) break;
         const std::string_view valor = texto.substr(lugar, c.largura);
         lugar += c.largura;
         std::string lido;
