@@ -115,11 +115,11 @@ TForm1::TForm1(HINSTANCE instance, const Exports& quelvar, Boxes& boxes)
     ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
     RECT desk{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &desk, 0);
-    const int w = frame.right - frame.left;
-    const int h = frame.bottom - frame.top;
-    ::SetWindowPos(window_, nullptr, desk.left + std::max(0, (desk.right - desk.left - w) / 2),
-                   desk.top + std::max(0, (desk.bottom - desk.top - h) / 2), w, h,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    const int w = static_cast<int>(frame.right - frame.left);
+    const int h = static_cast<int>(frame.bottom - frame.top);
+    const int x = static_cast<int>(desk.left) + std::max(0, static_cast<int>(desk.right - desk.left) - w) / 2;
+    const int y = static_cast<int>(desk.top) + std::max(0, static_cast<int>(desk.bottom - desk.top) - h) / 2;
+    ::SetWindowPos(window_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
     arrange();
     selectTab(0);
 
@@ -222,7 +222,7 @@ void TForm1::createSefPage() {
         ::SendMessageW(Edits[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
     int id = firstRecordId;
-    for (const RecordButton& b : recordButtons())
+    for (const RecordButton& b : demo::recordButtons())
         recordButtons.push_back(button(page, id++, b.caption, b.hint));
     HWND sair = button(page, id, sairCaption, "");
     ::SendMessageW(sair, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
@@ -232,7 +232,7 @@ void TForm1::createSefPage() {
 void TForm1::createFunctionsPage() {
     HWND page = TabSheets[1];
     int id = firstFunctionId;
-    for (const ValidationButton& b : validationButtons())
+    for (const ValidationButton& b : demo::validationButtons())
         functionButtons.push_back(button(page, id++, b.caption, b.hint));
     functionButtons.push_back(button(page, id, versaoCaption, versaoHint));
 }
@@ -302,8 +302,18 @@ Size TForm1::clientSize() const {
 void TForm1::resizeClient(Size size) {
     RECT frame{0, 0, size.width, size.height};
     ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
-    ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int w = static_cast<int>(frame.right - frame.left);
+    const int h = static_cast<int>(frame.bottom - frame.top);
+    // The window stays on the desktop: moved up and left as far as its new size needs.
+    RECT now{};
+    ::GetWindowRect(window_, &now);
+    RECT desk{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &desk, 0);
+    const int x = std::max(static_cast<int>(desk.left),
+                           std::min(static_cast<int>(now.left), static_cast<int>(desk.right) - w));
+    const int y = std::max(static_cast<int>(desk.top),
+                           std::min(static_cast<int>(now.top), static_cast<int>(desk.bottom) - h));
+    ::SetWindowPos(window_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::arrange() {
@@ -360,8 +370,8 @@ void TForm1::command(int id, int code, HWND control) {
         return;
     }
     if (code != BN_CLICKED) return;
-    const auto records = recordButtons();
-    const auto validations = validationButtons();
+    const auto records = demo::recordButtons();
+    const auto validations = demo::validationButtons();
     if (id >= firstRecordId && id < firstRecordId + static_cast<int>(records.size())) {
         const RecordButton& b = records[static_cast<std::size_t>(id - firstRecordId)];
         core_->clique([this, &b] { core_->registro(b); });

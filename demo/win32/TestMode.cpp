@@ -328,8 +328,8 @@ int runTestMode(TForm1& form, const std::wstring& folder, Report& report) {
     }
 
     // Buttons pressed through the controls, at the first size: the validators and the version,
-    // then a session in files of the test's folder: "Registro 10", a rejected "Registro 71" and
-    // "Registro 90".
+    // then a session in files of the test's folder: "Registro 10", "Registro 11", a rejected
+    // "Registro 71" and "Registro 90".
     form.resizeClient(first);
     settle(window);
     for (const std::string_view caption :
@@ -339,12 +339,16 @@ int runTestMode(TForm1& form, const std::wstring& folder, Report& report) {
                                   folder + L"\\Log_SEF.txt"};
     for (std::size_t i = 0; i < 3; ++i)
         ::SetWindowTextW(form.Edits[i], files[i].c_str());
-    for (const char* caption : {"Registro 10", "Registro 71", "Registro 90"})
-        if (HWND b = buttonWithCaption(form.recordButtons, caption)) press(form, report, 0, b);
-    form.selectTab(0);
-    settle(window);
-    const std::string how = savePicture(window, folder + L"\\status.bmp");
-    report.line("\"tipo\":\"imagem\",\"imagem\":\"status.bmp\",\"captura\":\"" + how + "\"");
+    for (const char* caption : {"Registro 10", "Registro 11", "Registro 71", "Registro 90"}) {
+        HWND b = buttonWithCaption(form.recordButtons, caption);
+        if (b == nullptr) continue;
+        if (std::string_view(caption) == "Registro 90") {
+            // The status line of the rejected record, in a picture.
+            const std::string how = savePicture(window, folder + L"\\status.bmp");
+            report.line("\"tipo\":\"imagem\",\"imagem\":\"status.bmp\",\"captura\":\"" + how + "\"");
+        }
+        press(form, report, 0, b);
+    }
 
     report.line("\"tipo\":\"fim\"");
     ::DestroyWindow(window);
