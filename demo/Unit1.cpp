@@ -163,9 +163,9 @@ void TForm1::arrange() {
     const Placement p = demo::place({width(), height()}, measures());
     for (std::size_t i = 0; i < fileLabels_.size(); ++i)
         fileLabels_[i]->setGeometry(qrect(p.labels[i]));
-    const QLineEdit* const edits[] = {Edit1, Edit2, Edit3};
+    QLineEdit* const edits[] = {Edit1, Edit2, Edit3};
     for (std::size_t i = 0; i < 3; ++i)
-        const_cast<QLineEdit*>(edits[i])->setGeometry(qrect(p.edits[i]));
+        edits[i]->setGeometry(qrect(p.edits[i]));
     for (std::size_t i = 0; i < recordGrid_.size(); ++i)
         recordGrid_[i]->setGeometry(qrect(p.records.cell(static_cast<int>(i))));
     for (std::size_t i = 0; i < functionGrid_.size(); ++i)
