@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows DLLs with mingw-w64 and tests them:
-#   - both presets, windows-x64 and windows-x86 (Quelvar.dll, QuelvarMM.dll, sefgen.exe, the
-#     import libraries and module-definition files);
-#   - the x64 test suite run by ctest under wine64 (the x86 DLLs cannot run on this machine's
-#     kernel: their export tables and stdcall argument sizes are checked instead);
+#   - both presets, windows-x64 and windows-x86 (Quelvar.dll, QuelvarMM.dll, sefgen.exe,
+#     Demo_Quelvar.exe, the import libraries and module-definition files);
+#   - the x64 test suite run by ctest under wine64 (the x86 suite is not built: the x86 DLLs'
+#     export tables and stdcall argument sizes are checked instead);
 #   - the sample batch run by sefgen.exe under wine64 gives the same three files, byte for byte,
 #     as the Linux sefgen (build/, brought up to date here);
 #   - the native demonstration window Demo_Quelvar.exe, x64 and x86, under Xvfb;
