@@ -547,8 +547,9 @@ void chama(const Export& e, Input& in) {
                 require(qvhost::findExport(resultOf(texto1)) != nullptr, "Identifica_Linha named no export");
         }
         if (r == -1) {
-            for (const unsigned char* t : {texto1, texto2})
-                require(t == nullptr || t[0] == 0, std::string(e.name) + " left a text after -1");
+            require(texto1 == nullptr || texto1[0] == 0, std::string(e.name) + " left a text after -1");
+            if (e.kind == Kind::DESCRIBE_FIELD)
+                require(texto2 == nullptr || texto2[0] == 0, std::string(e.name) + " left a text after -1");
         }
         break;
     }

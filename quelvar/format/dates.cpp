@@ -93,11 +93,6 @@ void ddmmaaaaToSEFDate(std::string& text, std::size_t capacity) {
     if (text.size() > capacity) text.resize(capacity);
 }
 
-void FormatoDataLog(Sessao& s, std::string& field, std::string_view label, std::size_t labelWidth) {
-    FormatoNumLog(s, field, 8, label, labelWidth);
-    ddmmaaaaToSEFDate(field);
-}
-
 // The first-day and last-day tests compare d with the date value of the first (last) day of d's
 // own month, so a value between two days (a time of day) passes neither. A value outside the
 // calendar of years 1 to 9999, NaN included, is no date and fails both.

@@ -11,8 +11,6 @@
 
 namespace qv {
 
-struct Sessao;
-
 namespace sefdate {
 
 constexpr bool isLeapYear(int y) {
@@ -87,10 +85,6 @@ inline void paraDDMMAAAA(const char* p, char* out) {
     const char ddmmaaaa[8] = {p[6], p[7], p[4], p[5], p[0], p[1], p[2], p[3]};
     std::memcpy(out, ddmmaaaa, 8);
 }
-
-// The labelled date formatter of the record exports: eight digits with a trace line, then
-// rearranged to AAAAMMDD (that step leaves no trace).
-void FormatoDataLog(Sessao& s, std::string& field, std::string_view label, std::size_t labelWidth = 0);
 
 // The date value of a calendar date (proleptic Gregorian, years 1 to 9999).
 double dateValue(int year, unsigned month, unsigned day);

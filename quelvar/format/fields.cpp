@@ -1,7 +1,7 @@
 #include "format/fields.hpp"
 
 #include "format/ajuste.hpp"
-#include "session/session.hpp"
+#include "format/linhas.hpp"
 
 #include <algorithm>
 #include <array>
@@ -67,18 +67,6 @@ void formato2(std::string& text, std::size_t width, std::size_t capacity, Tipo k
     padInPlace(filtered, width, kind);
     cut(filtered, capacity);
     text = std::move(filtered);
-}
-
-void formatoLog(Sessao& s, std::string& field, std::size_t width, std::string_view label,
-                std::size_t labelWidth, Tipo kind) {
-    if (width == 0) {
-        field.clear();
-        return;
-    }
-    const std::string before = field;
-    const std::size_t passados = ajustaCampo(field, before, width, kind);
-    if (passados > width) observacaoCorte(s, label, labelWidth, width, passados);
-    linhaTraco(s.ListaCampos, label, labelWidth, before, field);
 }
 
 } // namespace
@@ -147,16 +135,8 @@ std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t w
     return passados;
 }
 
-void linhaTraco(ListaLinhas& lista, std::string_view label, std::size_t labelWidth, std::string_view before,
-                std::string_view after) {
-    const std::size_t rotulo = larguraRotuloTraco(label.size(), labelWidth);
-    Escrita e{lista.acrescenta(rotulo + tamanhoLinhaTraco({}, before, after))};
-    escreveRotuloTraco(e, label, labelWidth);
-    escreveLinhaTraco(e.p, {}, before, after);
-}
-
-void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, std::size_t width,
-                     std::size_t passados) {
+void observacaoCorte(ListaLinhas& observacoes, std::string_view label, std::size_t labelWidth,
+                     std::size_t width, std::size_t passados) {
     auto decimal = [](char* buffer, std::size_t n) {
         return std::string_view(buffer,
                                 static_cast<std::size_t>(std::to_chars(buffer, buffer + 24, n).ptr - buffer));
@@ -168,8 +148,8 @@ void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, 
     constexpr std::string_view antes = "\tQuantidade de caracteres maior que o permitido - Permitido: ";
     constexpr std::string_view entre = "; Passados: ";
     const std::size_t pad = label.size() < labelWidth ? labelWidth - label.size() : 0;
-    Escrita e{s.ListaObservacoes.acrescenta(label.size() + pad + antes.size() + permitido.size() +
-                                            entre.size() + lidos.size())};
+    Escrita e{observacoes.acrescenta(label.size() + pad + antes.size() + permitido.size() + entre.size() +
+                                     lidos.size())};
     e.append(label);
     e.append(pad, ' ');
     e.append(antes);
@@ -209,16 +189,6 @@ void FormatoAlfa2(std::string& text, std::size_t width, std::size_t capacity) {
 
 void FormatoNum2(std::string& text, std::size_t width, std::size_t capacity) {
     formato2(text, width, capacity, Tipo::num);
-}
-
-void FormatoAlfaLog(Sessao& s, std::string& field, std::size_t width, std::string_view label,
-                    std::size_t labelWidth) {
-    formatoLog(s, field, width, label, labelWidth, Tipo::alfa);
-}
-
-void FormatoNumLog(Sessao& s, std::string& field, std::size_t width, std::string_view label,
-                   std::size_t labelWidth) {
-    formatoLog(s, field, width, label, labelWidth, Tipo::num);
 }
 
 } // namespace qv

@@ -1,5 +1,5 @@
 // Field formatting: character filtering, padding and cutting of the fields of a SEF line, and the
-// labelled formatters that also leave a trace line and, for a cut field, an observation.
+// observation of a field cut to its width.
 #pragma once
 
 #include "format/text.hpp"
@@ -11,7 +11,6 @@
 
 namespace qv {
 
-struct Sessao;
 class ListaLinhas;
 
 // The characters an alphanumeric field admits: capitals, the Portuguese accented letters in both
@@ -46,22 +45,10 @@ enum class Tipo : std::uint8_t { alfa, num, data, constante, total };
 std::size_t ajustaCampo(char* out, std::string_view text, std::size_t width, Tipo kind);
 std::size_t ajustaCampo(std::string& field, std::string_view text, std::size_t width, Tipo kind);
 
-// Adds the trace line of a field to the list: a tab, the label padded with blanks to labelWidth, a
-// tab, the text before formatting, " -> " and the formatted text.
-void linhaTraco(ListaLinhas& lista, std::string_view label, std::size_t labelWidth, std::string_view before,
-                std::string_view after);
-
-// Adds the observation of a cut field to ListaObservacoes.
-void observacaoCorte(Sessao& s, std::string_view label, std::size_t labelWidth, std::size_t width,
-                     std::size_t passados);
-
-// The labelled formatters of the record exports: the field (a working field of at most 255
-// characters) is rewritten in place; the trace line goes to ListaCampos and, when the filtered
-// text is longer than the width, the observation goes to ListaObservacoes. The label is padded
-// with blanks to labelWidth (the record's label width) in both.
-void FormatoAlfaLog(Sessao& s, std::string& field, std::size_t width, std::string_view label,
-                    std::size_t labelWidth = 0);
-void FormatoNumLog(Sessao& s, std::string& field, std::size_t width, std::string_view label,
-                   std::size_t labelWidth = 0);
+// Adds the observation of a field cut to its width to the list of observations: the label padded
+// with blanks to labelWidth, a tab, "Quantidade de caracteres maior que o permitido - Permitido: ",
+// the width, "; Passados: " and the length of the filtered text before it was cut.
+void observacaoCorte(ListaLinhas& observacoes, std::string_view label, std::size_t labelWidth,
+                     std::size_t width, std::size_t passados);
 
 } // namespace qv

@@ -87,8 +87,8 @@ QV_AJUSTE_INLINE void ajustaNoLugar(Sessao& s, AreaTrabalho& area,
         }
         const std::size_t passados = ajusta<c.largura, c.tipo>(onde, antes);
         if (passados > c.largura) [[unlikely]]
-            observacaoCorte(s, c.rotulo, c.larguraRotulo ? c.larguraRotulo : L.larguraRotulo, c.largura,
-                            passados);
+            observacaoCorte(s.ListaObservacoes, c.rotulo, c.larguraRotulo ? c.larguraRotulo : L.larguraRotulo,
+                            c.largura, passados);
         if constexpr (c.tipo == Tipo::data) paraAAAAMMDD(onde);
     }
 }

@@ -4,8 +4,8 @@
 // statistics log.
 #pragma once
 
+#include "format/linhas.hpp"
 #include "platform/platform.hpp"
-#include "session/lists.hpp"
 
 #include <array>
 #include <cstdint>

@@ -19,10 +19,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-std::vector<std::string> linhas(const qv::ListaLinhas& lista) {
-    return {lista.begin(), lista.end()};
-}
-
 // ---- date values ----
 
 TEST(DateValue, DaysCountedFromThe30thOfDecember1899) {
@@ -258,48 +254,6 @@ TEST(DdmmaaaaToSEFDate, ResultIsCutToTheCapacity) {
     longest = "3101" + longest;
     qv::ddmmaaaaToSEFDate(longest);
     EXPECT_EQ(longest, std::string(251, '9') + "0131");
-}
-
-// ---- FormatoDataLog ----
-
-TEST(FormatoDataLog, HostDateBecomesAAAAMMDDWithTheTraceOfTheDigits) {
-    struct Case {
-        std::string before;
-        std::string digits; // the trace shows the eight digits in host order
-        std::string field;
-        bool valid;
-        std::size_t passados; // 0: no observation
-    };
-    const Case cases[] = {
-        {"31/01/2005", "31012005", "20050131", true, 0},
-        {"01/01/2005", "01012005", "20050101", true, 0},
-        {"29.02.2004", "29022004", "20040229", true, 0},
-        {"29/02/2005", "29022005", "20050229", false, 0},
-        {"", "00000000", "00000000", false, 0},
-        {"  /  /    ", "00000000", "00000000", false, 0},
-        {"1/1/2005", "00112005", "20051100", false, 0}, // padded on the left before the rearrangement
-        {"31/01/2005 10:30", "31012005", "20050131", true, 12},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("\"" + c.before + "\"");
-        qv::Sessao s;
-        const std::string label = "Data de emiss\xE3o:    ";
-        std::string field = c.before;
-        qv::FormatoDataLog(s, field, label);
-        EXPECT_EQ(field, c.field);
-        EXPECT_EQ(qv::IsSEFDate(field), c.valid);
-        EXPECT_EQ(linhas(s.ListaCampos),
-                  std::vector<std::string>{"\t" + label + "\t" + c.before + " -> " + c.digits});
-        if (c.passados == 0)
-            EXPECT_TRUE(s.ListaObservacoes.empty());
-        else
-            EXPECT_EQ(
-                linhas(s.ListaObservacoes),
-                std::vector<std::string>{label +
-                                         "\tQuantidade de caracteres maior que o permitido - Permitido: 8; "
-                                         "Passados: " +
-                                         std::to_string(c.passados)});
-    }
 }
 
 // ---- first-day and last-day tests ----

@@ -48,10 +48,6 @@ std::string observacao(std::string_view label, std::size_t permitido, std::size_
            "; Passados: " + std::to_string(passados);
 }
 
-std::string rastro(std::string_view label, std::string_view antes, std::string_view depois) {
-    return "\t" + std::string(label) + "\t" + std::string(antes) + " -> " + std::string(depois);
-}
-
 // ---- RemoveInvalid ----
 
 TEST(RemoveInvalid, AlphanumericSetKeepsExactlyItsCharactersAndLowerCaseAToZ) {
@@ -223,129 +219,21 @@ TEST(Formato2, ResultIsCutToTheCapacityOfTheCallersArea) {
     }
 }
 
-// ---- the labelled formatters ----
+// ---- the observation of a cut field ----
 
-TEST(FormatoAlfaLog, CutFieldLeavesTraceAndObservation) {
-    qv::Sessao s;
-    const std::string label = rotulo("Logradouro:", 29);
-    std::string field = "  Rua das Flores, 100";
-    qv::FormatoAlfaLog(s, field, 10, label);
-
-    EXPECT_EQ(field, "Rua das Fl");
-    EXPECT_EQ(
-        linhas(s.ListaCampos),
-        std::vector<std::string>{"\tLogradouro:                  \t  Rua das Flores, 100 -> Rua das Fl"});
-    // the filtered length: leading blanks and the comma are gone before it is counted
-    EXPECT_EQ(linhas(s.ListaObservacoes),
-              std::vector<std::string>{"Logradouro:                  \tQuantidade de caracteres maior que o "
-                                       "permitido - Permitido: 10; Passados: 18"});
-    EXPECT_TRUE(s.ListaErros.empty());
-}
-
-TEST(FormatoNumLog, CutFieldLeavesTraceAndObservation) {
-    qv::Sessao s;
-    const std::string label = rotulo("CNPJ:", 12);
-    std::string field = "12.345.678/0001-90 ";
-    qv::FormatoNumLog(s, field, 8, label);
-
-    EXPECT_EQ(field, "12345678");
-    EXPECT_EQ(linhas(s.ListaCampos),
-              std::vector<std::string>{"\tCNPJ:       \t12.345.678/0001-90  -> 12345678"});
-    EXPECT_EQ(linhas(s.ListaObservacoes),
-              std::vector<std::string>{"CNPJ:       \tQuantidade de caracteres maior que o permitido - "
-                                       "Permitido: 8; Passados: 14"});
-}
-
-struct LogCase {
-    bool alfa;
-    std::string before;
-    std::size_t width;
-    std::string after;
-    std::size_t passados; // 0: no observation
-};
-
-TEST(FormatoLog, TraceLineForEveryFieldObservationOnlyWhenCut) {
-    const LogCase cases[] = {
-        {false, "", 8, "00000000", 0},
-        {false, "518,19", 13, "0000000051819", 0},
-        {false, "518,1", 13, "0000000005181", 0},
-        {false, "ABC", 3, "000", 0},
-        {false, "1234", 4, "1234", 0}, // exactly the width: no observation
-        {false, "12345", 4, "1234", 5},
-        {false, "1.2.3.4.5", 4, "1234", 5},
-        {true, "", 5, "     ", 0},
-        {true, "   ", 3, "   ", 0},
-        {true, "-.-", 2, "  ", 0},
-        {true, "ABC", 3, "ABC", 0},
-        {true, "ABCD", 3, "ABC", 4},
-        {true, "   ABCDEF", 3, "ABC", 6}, // the leading blanks are not counted
-        {true, "A-B-C-D", 4, "ABCD", 0},  // nor the dropped characters
-        {true, "ABC   ", 3, "ABC", 6},    // trailing blanks are characters of the field
-        {true, "S\xE3o Jo\xE3o", 3, "S\xE3o", 8},
-        {true, "\t\x01x", 2, "x ", 0},
-        {true, std::string(255, 'q'), 10, "qqqqqqqqqq", 255},
-        {false, std::string(255, '9'), 255, std::string(255, '9'), 0},
-        {true, "x", 255, "x" + std::string(254, ' '), 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE((c.alfa ? "alfa \"" : "num \"") + c.before + "\" width " + std::to_string(c.width));
-        qv::Sessao s;
-        const std::string label = rotulo("Campo:", 20);
-        std::string field = c.before;
-        if (c.alfa)
-            qv::FormatoAlfaLog(s, field, c.width, label);
-        else
-            qv::FormatoNumLog(s, field, c.width, label);
-        EXPECT_EQ(field, c.after);
-        EXPECT_EQ(linhas(s.ListaCampos), std::vector<std::string>{rastro(label, c.before, c.after)});
-        if (c.passados == 0)
-            EXPECT_TRUE(s.ListaObservacoes.empty());
-        else
-            EXPECT_EQ(linhas(s.ListaObservacoes),
-                      std::vector<std::string>{observacao(label, c.width, c.passados)});
-    }
-}
-
-TEST(FormatoLog, WidthZeroEmptiesTheFieldWithoutAnyLine) {
-    for (const bool alfa : {true, false}) {
-        qv::Sessao s;
-        std::string field = "a much longer text than the width 12345";
-        if (alfa)
-            qv::FormatoAlfaLog(s, field, 0, "Brancos:");
-        else
-            qv::FormatoNumLog(s, field, 0, "Zero:");
-        EXPECT_EQ(field, "");
-        EXPECT_TRUE(s.ListaCampos.empty());
-        EXPECT_TRUE(s.ListaObservacoes.empty());
-    }
-}
-
-TEST(FormatoLog, LinesOfSeveralFieldsAccumulateInCallOrder) {
-    qv::Sessao s;
-    s.ListaCampos.add("REGISTRO 50");
-    const std::string cnpj = rotulo("CNPJ:", 16);
-    const std::string nome = rotulo("Raz\xE3o Social:", 16);
-    const std::string valor = rotulo("Valor Total:", 16);
-    std::string f1 = "11.222.333/0001-81";
-    std::string f2(std::string_view("Comércio Ltda."_cp));
-    std::string f3 = "1.234.567,89";
-    qv::FormatoNumLog(s, f1, 14, cnpj);
-    qv::FormatoAlfaLog(s, f2, 5, nome);
-    qv::FormatoNumLog(s, f3, 8, valor);
-
-    EXPECT_EQ(f1, "11222333000181");
-    EXPECT_EQ(f2, "Com\xE9r");
-    EXPECT_EQ(f3, "12345678");
-    EXPECT_EQ(linhas(s.ListaCampos), (std::vector<std::string>{
-                                         "REGISTRO 50",
-                                         rastro(cnpj, "11.222.333/0001-81", "11222333000181"),
-                                         rastro(nome, "Comércio Ltda."_cp, "Com\xE9r"sv),
-                                         rastro(valor, "1.234.567,89", "12345678"),
-                                     }));
-    EXPECT_EQ(linhas(s.ListaObservacoes), (std::vector<std::string>{
-                                              observacao(nome, 5, 13),
-                                              observacao(valor, 8, 9),
-                                          }));
+// The label padded to the record's label width (a longer label as it is), the width and the length
+// of the filtered text, in decimal; the observations of one record accumulate in call order.
+TEST(ObservacaoCorte, NamesTheFieldItsWidthAndTheLengthGiven) {
+    qv::ListaLinhas observacoes;
+    qv::observacaoCorte(observacoes, "Logradouro:", 29, 10, 18);
+    qv::observacaoCorte(observacoes, "CNPJ:", 0, 8, 14);
+    qv::observacaoCorte(observacoes, "Código do Produto/Serviço:"_cp, 20, 14, 255);
+    EXPECT_EQ(linhas(observacoes),
+              (std::vector<std::string>{
+                  observacao(rotulo("Logradouro:", 29), 10, 18),
+                  "CNPJ:\tQuantidade de caracteres maior que o permitido - Permitido: 8; Passados: 14",
+                  observacao("Código do Produto/Serviço:"_cp, 14, 255),
+              }));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The per-record line lists: lines read back as added, the whole text with CR LF after each line,
 // storage kept across records, and a line added from the list's own text.
-#include "session/lists.hpp"
+#include "format/linhas.hpp"
 
 #include <gtest/gtest.h>
 

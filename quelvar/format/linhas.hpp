@@ -1,4 +1,5 @@
-// The per-record line lists of the session (ListaCampos, ListaObservacoes, ListaErros).
+// A list of text lines: the per-record lists of the session (ListaCampos, ListaObservacoes,
+// ListaErros), which the formatters and the record frame fill.
 #pragma once
 
 #include "format/escrita.hpp"
