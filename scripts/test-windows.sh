@@ -84,12 +84,14 @@ done
 
 step "the default message box under a virtual display, x64 and x86"
 # The suites run without a display, where MessageBoxW shows nothing; this test closes the box it
-# opens by itself. xvfb-run does not pass exported shell functions on: their definitions go in the
-# command itself.
+# opens by itself. wine-run.sh gives wine the display named in QUELVAR_TEST_DISPLAY, from the
+# wine server's start on. xvfb-run does not pass exported shell functions on: their definitions go
+# in the command itself.
 export wineserver
 for a in "${arches[@]}"; do
-  xvfb-run -a bash -c "$(declare -f winearch prefix server start_wine stop_wine); a=$a; "'start_wine $a;
-    QUELVAR_TEST_DISPLAY=$DISPLAY ctest --preset windows-$a -R "^WindowsAviso\.TheDefaultBox" --no-tests=error;
+  xvfb-run -a bash -c "$(declare -f winearch prefix server start_wine stop_wine); a=$a; "'
+    export QUELVAR_TEST_DISPLAY=$DISPLAY; start_wine $a;
+    ctest --preset windows-$a -R "^WindowsAviso\.TheDefaultBox" --no-tests=error;
     rc=$?; stop_wine $a; exit $rc' >"build-windows-$a/box.log" 2>&1 || true
   cat "build-windows-$a/box.log"
   grep -q "100% tests passed" "build-windows-$a/box.log" && ! grep -q "Skipped\|Not Run" "build-windows-$a/box.log" ||
