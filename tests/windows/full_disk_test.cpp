@@ -214,6 +214,23 @@ TEST_P(DiscoCheio, APartWayWriteIsTakenBackAndTheNextFollowsTheLastWholeOne) {
     EXPECT_EQ(chama(enderecoDe(&Registro50), campos), esperado);
     EXPECT_EQ(depoisDe(cheio, antes), acrescimo);
     EXPECT_TRUE(avisos().empty());
+
+    if (!caso.sefNoDisco) return;
+    // Record 90 counts the record 50 lines that are in the file: the one the disk refused counted
+    // as rejected. Its line: "90", the informant's CNPJ and state registration, the total of type
+    // 50 and the grand total (with records 10, 11 and 90), blanks to 125, the number of lines.
+    std::size_t linhas50 = 0;
+    for (const std::string& linha : crlfLines(leArquivo(sef)))
+        linhas50 += linha.starts_with("50") ? 1u : 0u;
+    ASSERT_EQ(chama(enderecoDe(&Registro90), {}), 0);
+    const auto oitoDigitos = [](std::size_t n) {
+        const std::string t = std::to_string(n);
+        return std::string(8 - t.size(), '0') + t;
+    };
+    std::string linha90 = std::string("90") + "11222333000181" + "032141840     " + "50" +
+                          oitoDigitos(linhas50) + "99" + oitoDigitos(linhas50 + 3);
+    linha90.resize(125, ' ');
+    EXPECT_EQ(crlfLines(leArquivo(sef)).back(), linha90 + "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DiscoCheio,
