@@ -24,14 +24,10 @@ wineserver=/usr/lib/wine/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
 arches=(x64 x86)
 
-# An architecture's wine: its kind of prefix (win64, win32), its prefix, a program run in it.
+# An architecture's wine: its kind of prefix (win64, win32), its prefix (programs run in it with
+# cmake/wine-run.sh, as ctest runs them), its wine server.
 winearch() { if [ "$1" = x86 ]; then echo win32; else echo win64; fi; }
 prefix() { echo "$PWD/build-windows-$1/wineprefix"; }
-wine_run() {
-  local a=$1
-  shift
-  cmake/wine-run.sh "$(winearch "$a")" "$(prefix "$a")" "$@"
-}
 server() {
   local a=$1
   shift
