@@ -6,9 +6,11 @@ enable_language(RC)
 # program finds them beside itself.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-# The x64 programs (tests, sefgen.exe) run under wine64, in a wine prefix of the build tree.
+# The programs (tests, sefgen.exe) run under wine of the toolchain's architecture (64-bit wine for
+# x64, 32-bit wine for x86), in a wine prefix of the build tree.
 if(QUELVAR_RUNS_UNDER_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh ${PROJECT_BINARY_DIR}/wineprefix)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh ${QUELVAR_WINE_ARCH}
+                                    ${PROJECT_BINARY_DIR}/wineprefix)
 endif()
 
 # The test programs are listed when ctest runs, not when they are built: building the DLLs needs no

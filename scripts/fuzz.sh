@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 root=$PWD
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUELVAR_FUZZ=ON -DQUELVAR_WERROR=ON -DQUELVAR_TESTS=OFF -DQUELVAR_BENCH=OFF
-cmake --build build-fuzz --target quelvar_fuzz
+cmake --preset fuzz # clang, libFuzzer, in build-fuzz/
+cmake --build --preset fuzz
 mkdir -p build-fuzz/corpus build-fuzz/findings
 # Absolute paths: the target works in a folder of its own.
 "$root/build-fuzz/fuzz/quelvar_fuzz" -fork="$(nproc)" -max_total_time="$seconds" -max_len=8192 -timeout=20 \

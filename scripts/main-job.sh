@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build -G Ninja -DQUELVAR_WERROR=ON
-cmake --build build
+cmake --preset default
+cmake --build --preset default
 sefgen=build/tools/sefgen/sefgen
 
 echo "== sefgen versao"

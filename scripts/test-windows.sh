@@ -1,99 +1,112 @@
 #!/usr/bin/env bash
-# Builds the Windows DLLs with mingw-w64 and tests them:
-#   - both presets, windows-x64 and windows-x86 (Quelvar.dll, QuelvarMM.dll, sefgen.exe,
-#     Demo_Quelvar.exe, the import libraries and module-definition files);
-#   - the x64 test suite run by ctest under wine64 (the x86 suite is not built: the x86 DLLs'
-#     export tables and stdcall argument sizes are checked instead);
-#   - the sample batch run by sefgen.exe under wine64 gives the same three files, byte for byte,
-#     as the Linux sefgen (build/, brought up to date here);
-#   - the native demonstration window Demo_Quelvar.exe, x64 and x86, under Xvfb;
-#   - the ZIP package of each architecture holds what a Windows developer needs.
-# wine runs without a display, in a prefix of the build tree (build-windows-x64/wineprefix), with
-# one wine server kept for the whole run and stopped at the end.
+# Builds the Windows DLLs with mingw-w64 and tests them, x64 and x86 alike:
+#   - both presets, windows-x64 and windows-x86 (Quelvar.dll, QuelvarMM.dll, sefgen.exe, the
+#     native demonstration window Demo_Quelvar.exe, the import libraries and module-definition
+#     files, the test suite);
+#   - each architecture's suite run by ctest under wine (64-bit wine for x64, 32-bit wine for x86),
+#     in a wine prefix of its build tree, without a display, one test at a time (the tests of one
+#     suite share its drive C:); the full-disk test mounts a small file system where the system
+#     allows it, and is skipped, saying why, elsewhere;
+#   - under a virtual display (Xvfb): the test of the default message box again, and the window
+#     Demo_Quelvar.exe driven through its tabs, a picture of each saved as PNG
+#     (build-windows-ARCH/tests/demo/screenshots);
+#   - the x86 DLLs' export tables and stdcall argument sizes;
+#   - the sample batch run by sefgen.exe of each architecture gives the same three files, byte for
+#     byte, as the Linux sefgen (build/, brought up to date here);
+#   - the ZIP package of each architecture holds what a Windows developer needs, and its kit (the
+#     Pascal, C# and VB6 declarations and the LEIAME's sessions) compiles.
+# Each architecture has one wine server per run, stopped at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
 step() { echo "== [$((SECONDS - start))s] $*"; }
 
-wine64=/usr/lib/wine/wine64
-[ -x "$wine64" ] || wine64=$(command -v wine64)
-wineserver=/usr/lib/wine/wineserver
-[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
-export WINEPREFIX="$PWD/build-windows-x64/wineprefix"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+wineserver=/usr/lib/wine/wineserver
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+arches=(x64 x86)
 
-step "configure windows-x64 and windows-x86"
-cmake --preset windows-x64 >/dev/null
-cmake --preset windows-x86 >/dev/null
-
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  step "initialise the wine prefix"
-  mkdir -p "$WINEPREFIX"
-  for try in 1 2; do
-    if LC_ALL=pt_BR.UTF-8 timeout 600 "$wine64" wineboot --init >build-windows-x64/wineboot.log 2>&1; then
-      break
-    fi
-    cat build-windows-x64/wineboot.log >&2
-    [ "$try" = 1 ] || { echo "wineboot failed" >&2; exit 1; }
-    "$wineserver" -k 2>/dev/null || true
-  done
-  "$wineserver" -w # the prefix is complete once its server has ended
-fi
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
-
-step "build windows-x64"
-cmake --build --preset windows-x64
-step "build windows-x86"
-cmake --build --preset windows-x86
-
-# One wine server is kept for a whole run of ctest, with wine's own services started beforehand:
-# started by a test program, they would hold on to its output and ctest would wait for them.
-# The desktop they make has a display or not for as long as the server lives.
+# An architecture's wine: its kind of prefix (win64, win32), its prefix (programs run in it with
+# cmake/wine-run.sh, as ctest runs them), its wine server.
+winearch() { if [ "$1" = x86 ]; then echo win32; else echo win64; fi; }
+prefix() { echo "$PWD/build-windows-$1/wineprefix"; }
+server() {
+  local a=$1
+  shift
+  WINEPREFIX=$(prefix "$a") "$wineserver" "$@"
+}
+# One wine server for a whole run of ctest, with wine's own services started beforehand: started
+# by a test program, they would hold on to its output and ctest would wait for them. The desktop
+# they make has a display or not for as long as the server lives.
 start_wine() {
-  "$wineserver" -k0 2>/dev/null || "$wineserver" -p
-  LC_ALL=pt_BR.UTF-8 timeout 120 "$wine64" wineboot >/dev/null 2>&1 </dev/null
+  server "$1" -k0 2>/dev/null || server "$1" -p
+  LC_ALL=pt_BR.UTF-8 timeout 120 cmake/wine-run.sh "$(winearch "$1")" "$(prefix "$1")" wineboot \
+    >/dev/null 2>&1 </dev/null
 }
 stop_wine() {
-  "$wineserver" -k 2>/dev/null || true
+  server "$1" -k 2>/dev/null || true
   for _ in $(seq 100); do
-    "$wineserver" -k0 2>/dev/null || return 0
+    server "$1" -k0 2>/dev/null || return 0
     sleep 0.1
   done
-  echo "the wine server did not stop" >&2
+  echo "the wine server of $1 did not stop" >&2
   return 1
 }
+trap 'for a in "${arches[@]}"; do server "$a" -k 2>/dev/null || true; done' EXIT
 
-step "the default message box under a virtual display"
-# The suite runs without a display, where MessageBoxW shows nothing; this test closes the box it
-# opens by itself.
-# xvfb-run does not pass exported shell functions on: their definitions go in the command itself.
-export wine64 wineserver
-xvfb-run -a bash -c "$(declare -f start_wine stop_wine); "'start_wine; QUELVAR_TEST_DISPLAY=$DISPLAY ctest --test-dir build-windows-x64 \
-  --output-on-failure --timeout 120 -R "^WindowsAviso\.TheDefaultBox" --no-tests=error; rc=$?; stop_wine; exit $rc' |
-  tee build-windows-x64/box.log
-grep -q "100% tests passed" build-windows-x64/box.log && ! grep -q "Skipped\|Not Run" build-windows-x64/box.log ||
-  { echo "the message box test did not run" >&2; exit 1; }
+step "configure windows-x64 and windows-x86"
+for a in "${arches[@]}"; do
+  cmake --preset "windows-$a" >/dev/null
+done
 
-step "the native window Demo_Quelvar.exe under a virtual display, x64 and x86"
-# The program's test mode walks its tabs at three sizes, checks the geometry, presses buttons and
-# writes a picture of each tab (build-windows-ARCH/tests/demo/screenshots, PNG). The x86 program
-# runs under 32-bit wine, in the same prefix, with the x86 Quelvar.dll beside it.
-xvfb-run -a -s "-screen 0 1600x1200x24" bash -c "$(declare -f start_wine stop_wine); "'start_wine; \
-  QUELVAR_TEST_DISPLAY=$DISPLAY ctest --test-dir build-windows-x64 --output-on-failure --timeout 300 \
-    -R "^DemoWindow\." --no-tests=error; rc=$?; \
-  if [ "$rc" = 0 ]; then LC_ALL=pt_BR.UTF-8 QUELVAR_TEST_DISPLAY=$DISPLAY /usr/bin/python3 tests/demo/win32_window_test.py \
-    --wine /usr/lib/wine/wine --program build-windows-x86/bin/Demo_Quelvar.exe \
-    --out build-windows-x86/tests/demo/screenshots; rc=$?; fi; stop_wine; exit $rc' |
-  tee build-windows-x64/window.log
-grep -q "100% tests passed" build-windows-x64/window.log && ! grep -q "Skipped\|Not Run" build-windows-x64/window.log &&
-  grep -q "^1 passed, 0 failed" build-windows-x64/window.log || { echo "the window test did not pass" >&2; exit 1; }
+for a in "${arches[@]}"; do
+  [ ! -f "$(prefix "$a")/system.reg" ] || continue
+  step "initialise the wine prefix of $a ($(winearch "$a"))"
+  mkdir -p "$(prefix "$a")"
+  for try in 1 2; do
+    if timeout 600 cmake/wine-run.sh "$(winearch "$a")" "$(prefix "$a")" wineboot --init \
+      >"build-windows-$a/wineboot.log" 2>&1; then
+      break
+    fi
+    cat "build-windows-$a/wineboot.log" >&2
+    [ "$try" = 1 ] || { echo "wineboot failed for $a" >&2; exit 1; }
+    server "$a" -k 2>/dev/null || true
+  done
+  server "$a" -w # the prefix is complete once its server has ended
+done
 
-step "x64 suite under wine64, without a display"
-stop_wine
-start_wine
-# One test at a time: the tests share wine's drive C:, where the default file names live.
-ctest --test-dir build-windows-x64 --output-on-failure --timeout 120 -j 1
+for a in "${arches[@]}"; do
+  step "build windows-$a"
+  cmake --build --preset "windows-$a"
+done
+
+step "the default message box and the window Demo_Quelvar.exe under a virtual display, x64 and x86"
+# The suites run without a display, where MessageBoxW shows nothing; the box test closes the box it
+# opens by itself. The window's test mode walks its tabs at three sizes, checks the geometry,
+# presses buttons and writes a picture of each tab (build-windows-ARCH/tests/demo/screenshots,
+# PNG). wine-run.sh gives wine the display named in QUELVAR_TEST_DISPLAY, from the wine server's
+# start on. xvfb-run does not pass exported shell functions on: their definitions go in the
+# command itself.
+export wineserver
+for a in "${arches[@]}"; do
+  xvfb-run -a -s "-screen 0 1600x1200x24" bash -c "$(declare -f winearch prefix server start_wine stop_wine); a=$a; "'
+    export QUELVAR_TEST_DISPLAY=$DISPLAY; start_wine $a;
+    ctest --preset windows-$a -R "^(WindowsAviso\.TheDefaultBox|DemoWindow\.)" --no-tests=error;
+    rc=$?; stop_wine $a; exit $rc' >"build-windows-$a/box.log" 2>&1 || true
+  cat "build-windows-$a/box.log"
+  grep -q "100% tests passed, 0 tests failed out of 2" "build-windows-$a/box.log" &&
+    ! grep -q "Skipped\|Not Run" "build-windows-$a/box.log" ||
+    { echo "the message box and window tests of $a did not both run and pass" >&2; exit 1; }
+done
+
+for a in "${arches[@]}"; do
+  step "the $a suite under wine, without a display"
+  stop_wine "$a"
+  start_wine "$a"
+  ctest --preset "windows-$a"
+  stop_wine "$a"
+done
 
 step "x86 export tables and stdcall argument sizes"
 python3 scripts/check-export-table.py --objdump i686-w64-mingw32-objdump \
@@ -101,8 +114,8 @@ python3 scripts/check-export-table.py --objdump i686-w64-mingw32-objdump \
   --version "$(sed -n 's/^project(Quelvar VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" \
   build-windows-x86/bin/Quelvar.dll build-windows-x86/bin/QuelvarMM.dll
 
-step "the sample batch: sefgen.exe under wine64 against sefgen on Linux"
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja >/dev/null
+step "the sample batch: sefgen.exe of x64 and x86 under wine against sefgen on Linux"
+[ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null
 cmake --build build --target sefgen >/dev/null
 out=build-windows-x64/identity
 rm -rf "$out" && mkdir -p "$out"
@@ -115,31 +128,39 @@ cp samples/janeiro2005.txt "$out/janeiro2005.txt"
   grep -m1 '^Registro54|' samples/janeiro2005.txt | sed 's/^Registro54|[^|]*|/Registro54|11222333000182|/'
   grep -m1 '^Registro50|' samples/janeiro2005.txt
 } >"$out/rejeicoes.txt"
+for a in "${arches[@]}"; do start_wine "$a"; done
 for batch in janeiro2005 rejeicoes; do
-  mkdir -p "$out/$batch/linux" "$out/$batch/wine"
-  linux=0 wine=0
+  mkdir -p "$out/$batch/linux"
+  linux=0
   LC_ALL=pt_BR.UTF-8 build/tools/sefgen/sefgen run "$out/$batch.txt" --sef "$out/$batch/linux/SEF.txt" \
     --erro "$out/$batch/linux/Erro_SEF.txt" --log "$out/$batch/linux/Log_SEF.txt" >/dev/null || linux=$?
-  timeout 300 cmake/wine-run.sh "$WINEPREFIX" build-windows-x64/bin/sefgen.exe run "$out/$batch.txt" \
-    --sef "$out/$batch/wine/SEF.txt" --erro "$out/$batch/wine/Erro_SEF.txt" \
-    --log "$out/$batch/wine/Log_SEF.txt" >/dev/null || wine=$?
-  [ "$linux" = "$wine" ] || { echo "$batch: sefgen exits $linux on Linux, $wine under wine" >&2; exit 1; }
   [ "$batch" != janeiro2005 ] || [ "$linux" = 0 ] || { echo "the sample batch was not accepted" >&2; exit 1; }
-  for f in SEF.txt Erro_SEF.txt Log_SEF.txt; do
-    if [ ! -e "$out/$batch/linux/$f" ] && [ ! -e "$out/$batch/wine/$f" ]; then
-      echo "$batch: $f written by neither (nothing to report)"
-      continue
-    fi
-    cmp "$out/$batch/linux/$f" "$out/$batch/wine/$f"
-    echo "$batch: $f identical ($(wc -c <"$out/$batch/linux/$f") bytes)"
+  for a in "${arches[@]}"; do
+    mkdir -p "$out/$batch/$a"
+    wine=0
+    timeout 300 cmake/wine-run.sh "$(winearch "$a")" "$(prefix "$a")" "build-windows-$a/bin/sefgen.exe" \
+      run "$out/$batch.txt" --sef "$out/$batch/$a/SEF.txt" --erro "$out/$batch/$a/Erro_SEF.txt" \
+      --log "$out/$batch/$a/Log_SEF.txt" >/dev/null || wine=$?
+    [ "$linux" = "$wine" ] || { echo "$batch: sefgen exits $linux on Linux, $wine under wine ($a)" >&2; exit 1; }
+    for f in SEF.txt Erro_SEF.txt Log_SEF.txt; do
+      if [ ! -e "$out/$batch/linux/$f" ] && [ ! -e "$out/$batch/$a/$f" ]; then
+        echo "$batch: $f written by neither (nothing to report)"
+        continue
+      fi
+      cmp "$out/$batch/linux/$f" "$out/$batch/$a/$f"
+      echo "$batch: $f identical, Linux and $a ($(wc -c <"$out/$batch/linux/$f") bytes)"
+    done
   done
 done
+for a in "${arches[@]}"; do stop_wine "$a"; done
 [ -s "$out/janeiro2005/linux/SEF.txt" ] && [ -s "$out/rejeicoes/linux/Erro_SEF.txt" ] ||
   { echo "the batches did not write the files they should" >&2; exit 1; }
 
-step "ZIP packages"
-for arch in x64 x86; do
-  cmake --build --preset "windows-$arch" --target package >/dev/null
-  python3 scripts/check-windows-zip.py build-windows-$arch/Quelvar-*-windows-$arch.zip
+step "ZIP packages and their kits"
+zips=()
+for a in "${arches[@]}"; do
+  cmake --build --preset "windows-$a" --target package >/dev/null
+  zips+=(build-windows-$a/Quelvar-*-windows-$a.zip)
 done
+python3 scripts/check-windows-zip.py --list quelvar/exports/exports.def --header include/quelvar.h "${zips[@]}"
 step "done: the Windows DLLs build and pass in $((SECONDS - start)) s"

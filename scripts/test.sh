@@ -7,8 +7,8 @@
 #                               source), without the benchmarks and the demonstration window,
 #                               in build-release/
 #   scripts/test.sh --all       everything CI runs: the three builds above, the Windows DLLs
-#                               with their suite under wine64, the ThreadSanitizer test and a
-#                               bounded fuzzing run of every export
+#                               (x64 and x86) with their suites under wine, the ThreadSanitizer
+#                               test and a bounded fuzzing run of every export
 # Warnings are errors in all of them (QUELVAR_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,19 +30,18 @@ if [ "${1:-}" = "--all" ]; then
   exit 0
 fi
 
-dir=build
-flags=(-DQUELVAR_WERROR=ON)
-if [ "${1:-}" = "--sanitize" ]; then
-  dir=build-sanitize
-  flags+=(-DQUELVAR_SANITIZE=ON -DQUELVAR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-fi
-if [ "${1:-}" = "--release" ]; then
-  dir=build-release
-  flags+=(-DCMAKE_BUILD_TYPE=Release -DQUELVAR_BENCH=OFF -DQUELVAR_DEMO=OFF)
-fi
+# The builds are presets of CMakePresets.json (folders, options, the sanitizers' settings).
+preset=default
+case "${1:-}" in
+--sanitize) preset=sanitize ;;
+--release) preset=release ;;
+"") ;;
+*)
+  echo "usage: scripts/test.sh [--sanitize | --release | --all]" >&2
+  exit 2
+  ;;
+esac
 
-cmake -S . -B "$dir" -G Ninja "${flags[@]}"
-cmake --build "$dir"
-ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)"
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset" -j "$(nproc)"

@@ -88,6 +88,21 @@ static class Amostra
         Grava("Registro88_S10_D00", Sef.Registro88_S10_D00(C("2005/01"), C("N"), C("S"), C("N")));
         Grava("Registro90", Sef.Registro90());
         Sef.Finaliza_SEF();
+
+        // A zero-terminated text, up to its zero or the end of the buffer.
+        Confere("TextoTerminado", Sef.TextoTerminado(new byte[] { 0x43, 0xE9, 0x80, 0, 0x41 }), "Cé€");
+        Confere("TextoTerminado sem zero", Sef.TextoTerminado(new byte[] { 0x41, 0x9C }), "Aœ");
+
+        // The message box of a service: a handler installed with Define_Aviso gets the text. A
+        // session in a folder that does not exist cannot write its log.
+        var avisos = new System.Collections.Generic.List<string>();
+        Sef.Aviso aviso = texto => avisos.Add(Sef.TextoTerminado(texto));
+        Sef.Define_Aviso(aviso);
+        Sef.Inicia_SEF(C("não há/SEF.txt"), C("não há/Erro.txt"), C("não há/Log.txt"));
+        Sef.Finaliza_SEF();
+        Sef.Define_Aviso(null);
+        GC.KeepAlive(aviso);
+        Confere("Define_Aviso", string.Join(" | ", avisos), "Erro ao tentar escrever no arquivo não há/Log.txt");
         return falhas == 0 ? 0 : 1;
     }
 }

@@ -7,7 +7,8 @@
 //
 // Every text is Windows-1252. A short text is a 256-byte buffer (Sef.Curto makes one: a length byte
 // and at most 255 characters); result buffers and in-place texts are such buffers too, read back
-// with Sef.Texto. Counted texts (RemoveInvalid, Verifica_InscEst) are TextoContado. The calling
+// with Sef.Texto; a zero-terminated text (the message box's, a record call's messages) is read with
+// Sef.TextoTerminado. Counted texts (RemoveInvalid, Verifica_InscEst) are TextoContado. The calling
 // convention is stdcall (the same as cdecl on 64-bit and on Linux); the library is "quelvar"
 // (quelvar.dll, libquelvar.so).
 //
@@ -461,16 +462,39 @@ namespace Quelvar
             return buffer;
         }
 
-        // The string held by a short-text buffer.
-        public static string Texto(byte[] curto)
+        // The string of n Windows-1252 bytes from the given index.
+        static string Decodifica(byte[] bytes, int inicio, int n)
         {
-            var s = new char[curto[0]];
-            for (int i = 0; i < s.Length; i++)
+            var s = new char[n];
+            for (int i = 0; i < n; i++)
             {
-                byte b = curto[1 + i];
+                byte b = bytes[inicio + i];
                 s[i] = b >= 0x80 && b <= 0x9F && Altos[b - 0x80] != '\0' ? Altos[b - 0x80] : (char)b;
             }
             return new string(s);
+        }
+
+        // The string held by a short-text buffer.
+        public static string Texto(byte[] curto) => Decodifica(curto, 1, curto[0]);
+
+        // The string of a zero-terminated Windows-1252 text in a buffer (the messages of a record
+        // call): up to its first zero byte, or the whole buffer when it has none.
+        public static string TextoTerminado(byte[] area)
+        {
+            int n = Array.IndexOf(area, (byte)0);
+            return Decodifica(area, 0, n < 0 ? area.Length : n);
+        }
+
+        // The string of a zero-terminated Windows-1252 text at an address (the text the message
+        // box receives); empty for a null address.
+        public static string TextoTerminado(IntPtr texto)
+        {
+            if (texto == IntPtr.Zero) return "";
+            int n = 0;
+            while (Marshal.ReadByte(texto, n) != 0) n++;
+            var bytes = new byte[n];
+            Marshal.Copy(texto, bytes, 0, n);
+            return Decodifica(bytes, 0, n);
         }
     }
 

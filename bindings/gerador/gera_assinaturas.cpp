@@ -1,14 +1,19 @@
-// Writes the declarations of the bindings (Python, Pascal, C#) from the list of exports and the
-// record declarations, so that no binding states an export or a field name a second time.
+// Writes the declarations of the bindings (Python, Pascal, C#, Visual Basic 6) from the list of
+// exports and the record declarations, so that no binding states an export or a field name a second
+// time.
 //
 //   gera_assinaturas --escreve FILE...   rewrites the generated part of each file
 //   gera_assinaturas --verifica FILE...  exits 1 when a file's generated part is not what the list
 //                                        and the declarations give (it was edited, or they changed)
 //
-// The language follows from the extension (.py, .pas, .cs). The generated part of a file lies
+// The language follows from the extension (.py, .pas, .cs, .bas). The generated part of a file lies
 // between a line that is only the comment "<gerado>" and one that is only "</gerado>"; the rest of
 // the file is its own. The parameter names of a record are the names its rows declare, in every
 // language alike.
+//
+// Every other export takes the parameters of its kind. A kind without a signature here, or a
+// signature whose number of parameters differs from the list's, stops the generator: a declaration
+// with the wrong arguments would unbalance a stdcall host's stack.
 #include "format/encoding.hpp"
 #include "records/catalogo.hpp"
 
@@ -37,7 +42,7 @@ constexpr Exportacao exportacoes[] = {
 #include "exports/exports.def"
 };
 
-enum class Linguagem { python, pascal, csharp };
+enum class Linguagem { python, pascal, csharp, vb6 };
 
 const std::set<std::string>& reservadas(Linguagem l) {
     static const std::set<std::string> python = {
@@ -124,6 +129,23 @@ const std::set<std::string>& reservadas(Linguagem l) {
         "sizeof",    "stackalloc", "static",    "string",   "struct",   "switch",    "this",    "throw",
         "true",      "try",        "typeof",    "uint",     "ulong",    "unchecked", "unsafe",  "ushort",
         "using",     "virtual",    "void",      "volatile", "while"};
+    // VB6's keywords, and the statements and functions whose names its parser treats apart.
+    static const std::set<std::string> vb6 = {
+        "access",   "alias",    "and",    "any",        "as",         "attribute", "base",       "binary",
+        "boolean",  "byref",    "byte",   "byval",      "call",       "case",      "close",      "compare",
+        "const",    "currency", "date",   "debug",      "declare",    "dim",       "do",         "double",
+        "each",     "else",     "elseif", "empty",      "end",        "enum",      "eqv",        "erase",
+        "error",    "event",    "exit",   "explicit",   "false",      "for",       "friend",     "function",
+        "get",      "global",   "gosub",  "goto",       "if",         "imp",       "implements", "in",
+        "input",    "integer",  "is",     "len",        "let",        "lib",       "like",       "line",
+        "lock",     "long",     "loop",   "lset",       "me",         "mid",       "mod",        "name",
+        "new",      "next",     "not",    "nothing",    "null",       "object",    "on",         "open",
+        "option",   "optional", "or",     "output",     "paramarray", "preserve",  "print",      "private",
+        "property", "public",   "put",    "raiseevent", "random",     "read",      "redim",      "rem",
+        "resume",   "return",   "rset",   "seek",       "select",     "set",       "shared",     "single",
+        "spc",      "static",   "step",   "stop",       "string",     "sub",       "tab",        "then",
+        "to",       "true",     "type",   "typeof",     "unlock",     "until",     "variant",    "wend",
+        "while",    "width",    "with",   "withevents", "write",      "xor"};
     switch (l) {
     case Linguagem::python:
         return python;
@@ -131,6 +153,8 @@ const std::set<std::string>& reservadas(Linguagem l) {
         return pascal;
     case Linguagem::csharp:
         return csharp;
+    case Linguagem::vb6:
+        return vb6;
     }
     return python;
 }
@@ -254,9 +278,8 @@ Assinatura assinaturaPascal(std::string_view tipo) {
         return {"Int32", "const registro: ShortString; indice: Int32; var nome, rotulo: ShortString; "
                          "var tipo, largura, decimais, posicao: Int32"};
     if (tipo == "EXPLAIN") return {"Int32", "destino: PAnsiChar; capacidade: Int32"};
-    if (tipo == "RECORD") return {"Int32", ""};
-    throw std::runtime_error("gera_assinaturas: a kind of export without a Pascal signature: " +
-                             std::string(tipo));
+    if (tipo == "RECORD") return {"Int32", ""}; // the parameters come from the record's declaration
+    throw std::runtime_error("o tipo " + std::string(tipo) + " não tem assinatura em Pascal");
 }
 
 Assinatura assinaturaCsharp(std::string_view tipo) {
@@ -281,14 +304,74 @@ Assinatura assinaturaCsharp(std::string_view tipo) {
                 "byte[] registro, int indice, [In, Out] byte[] nome, [In, Out] byte[] rotulo, out int tipo, "
                 "out int largura, out int decimais, out int posicao"};
     if (tipo == "EXPLAIN") return {"int", "[In, Out] byte[] destino, int capacidade"};
-    if (tipo == "RECORD") return {"int", ""};
-    throw std::runtime_error("gera_assinaturas: a kind of export without a C# signature: " +
-                             std::string(tipo));
+    if (tipo == "RECORD") return {"int", ""}; // the parameters come from the record's declaration
+    throw std::runtime_error("o tipo " + std::string(tipo) + " não tem assinatura em C#");
+}
+
+// The parameters of a Pascal parameter list ("const a, b: ShortString; largura: Int32"): each name
+// with its mode (const, var, out or none) and its type.
+struct ParametroPascal {
+    std::string nome;
+    std::string modo;
+    std::string tipo;
+};
+
+std::string_view apara(std::string_view s) {
+    const auto a = s.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+std::vector<ParametroPascal> parametrosPascal(std::string_view lista) {
+    std::vector<ParametroPascal> out;
+    while (!apara(lista).empty()) {
+        const std::size_t fim = std::min(lista.find(';'), lista.size());
+        std::string_view grupo = apara(lista.substr(0, fim));
+        lista.remove_prefix(std::min(fim + 1, lista.size()));
+        std::string modo;
+        for (const std::string_view m : {"const ", "var ", "out "})
+            if (grupo.starts_with(m)) {
+                modo = apara(m);
+                grupo = apara(grupo.substr(m.size()));
+            }
+        const std::size_t doisPontos = grupo.find(':');
+        if (doisPontos == std::string_view::npos)
+            throw std::runtime_error("parâmetros Pascal sem tipo: " + std::string(grupo));
+        const std::string tipo(apara(grupo.substr(doisPontos + 1)));
+        std::string_view nomes = grupo.substr(0, doisPontos);
+        while (!apara(nomes).empty()) {
+            const std::size_t virgula = std::min(nomes.find(','), nomes.size());
+            out.push_back({std::string(apara(nomes.substr(0, virgula))), modo, tipo});
+            nomes.remove_prefix(std::min(virgula + 1, nomes.size()));
+        }
+    }
+    return out;
+}
+
+// The number of parameters of a C# parameter list: its commas outside the attributes' brackets.
+int contaParametrosCsharp(std::string_view lista) {
+    if (apara(lista).empty()) return 0;
+    int n = 1, colchetes = 0;
+    for (const char c : lista) {
+        colchetes += c == '[' ? 1 : c == ']' ? -1 : 0;
+        n += c == ',' && colchetes == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+// Stops the generator when a declaration's parameters are not as many as the list says.
+void confereContagem(const Exportacao& e, std::size_t declarados, std::string_view linguagem) {
+    if (declarados != static_cast<std::size_t>(e.argumentos))
+        throw std::runtime_error(std::string(e.nome) + " tem " + std::to_string(e.argumentos) +
+                                 " argumentos na lista de exportações e " + std::to_string(declarados) +
+                                 " na assinatura " + std::string(linguagem) + " do tipo " +
+                                 std::string(e.tipo));
 }
 
 // A declaration on lines of at most 110 columns: broken after the commas of its parameter list,
 // the continuation lines indented.
-std::string quebra(const std::string& linha, const std::string& recuo) {
+// VB6 marks a line that goes on in the next one with " _" at its end.
+std::string quebra(const std::string& linha, const std::string& recuo, std::string_view continua = "") {
     constexpr std::size_t largura = 110;
     std::string out, atual;
     std::size_t pos = 0;
@@ -297,7 +380,7 @@ std::string quebra(const std::string& linha, const std::string& recuo) {
         const std::string parte =
             linha.substr(pos, virgula == std::string::npos ? std::string::npos : virgula + 1 - pos);
         if (!atual.empty() && atual.size() + 1 + parte.size() > largura) {
-            out += atual + "\n";
+            out += atual + std::string(continua) + "\n";
             atual = recuo + parte;
         } else {
             atual += (atual.empty() ? "" : " ") + parte;
@@ -313,6 +396,7 @@ std::string geraPascal() {
     for (const Exportacao& e : exportacoes) {
         const Assinatura a = assinaturaPascal(e.tipo);
         std::string params(e.argumentos == 0 ? "" : a.parametros);
+        if (e.tipo != "RECORD") confereContagem(e, parametrosPascal(params).size(), "Pascal");
         if (e.tipo == "RECORD") {
             const qv::RegistroDeclarado* r = qv::registroPorExportacao(e.nome);
             const auto ps = parametros(*r, Linguagem::pascal);
@@ -336,6 +420,8 @@ std::string geraCsharp() {
     for (const Exportacao& e : exportacoes) {
         const Assinatura a = assinaturaCsharp(e.tipo);
         std::string params(e.argumentos == 0 ? "" : a.parametros);
+        if (e.tipo != "RECORD")
+            confereContagem(e, static_cast<std::size_t>(contaParametrosCsharp(params)), "C#");
         if (e.tipo == "RECORD") {
             const auto ps = parametros(*qv::registroPorExportacao(e.nome), Linguagem::csharp);
             params.clear();
@@ -350,6 +436,61 @@ std::string geraCsharp() {
     return o.str();
 }
 
+// The VB6 form of a Pascal parameter: a ShortString or a PAnsiChar points at bytes, passed as the
+// element of a Byte array where they start (ByRef ... As Byte: x(0) of a short text, t(8) of a
+// counted text, b(0) of a buffer); an Int32 is a Long and a Double a Double, by value; a procedure
+// (TQv...) or a Pointer is an address, a Long by value (AddressOf, VarPtr); a var or out Int32 (a
+// result the export stores) is a Long by reference.
+std::string parametroVb6(const ParametroPascal& p) {
+    if (p.tipo == "ShortString" || p.tipo == "PAnsiChar") return "ByRef " + p.nome + " As Byte";
+    if ((p.modo == "var" || p.modo == "out") && p.tipo == "Int32") return "ByRef " + p.nome + " As Long";
+    if (p.modo.empty() || p.modo == "const") {
+        if (p.tipo == "Int32") return "ByVal " + p.nome + " As Long";
+        if (p.tipo == "Double") return "ByVal " + p.nome + " As Double";
+        if (p.tipo == "Byte") return "ByVal " + p.nome + " As Byte";
+        if (p.tipo == "Pointer" || p.tipo.starts_with("TQv")) return "ByVal " + p.nome + " As Long";
+    }
+    throw std::runtime_error("o parâmetro Pascal " + p.modo + " " + p.nome + ": " + p.tipo +
+                             " não tem forma em VB6");
+}
+
+std::string retornoVb6(std::string_view pascal) {
+    if (pascal == "Int32") return "Long";
+    if (pascal == "Byte" || pascal == "Double") return std::string(pascal);
+    throw std::runtime_error("o resultado Pascal " + std::string(pascal) + " não tem forma em VB6");
+}
+
+// The VB6 declarations: each export with the parameters of its Pascal declaration in VB6's forms,
+// in CR LF lines as VB6 reads its modules.
+std::string geraVb6() {
+    std::ostringstream o;
+    for (const Exportacao& e : exportacoes) {
+        const Assinatura a = assinaturaPascal(e.tipo);
+        std::vector<std::string> params;
+        if (e.tipo == "RECORD") {
+            for (const Parametro& p : parametros(*qv::registroPorExportacao(e.nome), Linguagem::vb6))
+                params.push_back("ByRef " + p.nome + " As Byte");
+        } else if (e.argumentos > 0) {
+            for (const ParametroPascal& p : parametrosPascal(a.parametros))
+                params.push_back(parametroVb6(p));
+        }
+        confereContagem(e, params.size(), "VB6");
+        std::string linha = std::string("Public Declare ") + (a.retorno.empty() ? "Sub " : "Function ") +
+                            std::string(e.nome) + " Lib \"Quelvar.dll\" (";
+        for (std::size_t i = 0; i < params.size(); ++i)
+            linha += (i ? ", " : "") + params[i];
+        linha += ")";
+        if (!a.retorno.empty()) linha += " As " + retornoVb6(a.retorno);
+        o << quebra(linha, "    ", " _");
+    }
+    std::string crlf;
+    for (const char c : o.str()) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
 std::string lerArquivo(const std::string& caminho, bool& ok) {
     std::ifstream in(caminho, std::ios::binary);
     ok = static_cast<bool>(in);
@@ -358,13 +499,14 @@ std::string lerArquivo(const std::string& caminho, bool& ok) {
     return s.str();
 }
 
-// A line that is only a mark of the generated part ("# <gerado>", "{ <gerado> }", "// <gerado>").
+// A line that is only a mark of the generated part ("# <gerado>", "{ <gerado> }", "// <gerado>",
+// "' <gerado>").
 bool ehMarca(std::string_view linha, std::string_view marca) {
     const auto a = linha.find_first_not_of(" \t\r\n");
     const auto b = linha.find_last_not_of(" \t\r\n");
     if (a == std::string_view::npos) return false;
     const std::string_view t = linha.substr(a, b - a + 1);
-    for (const std::string_view abre : {"# ", "// ", "{ "}) {
+    for (const std::string_view abre : {"# ", "// ", "{ ", "' "}) {
         if (!t.starts_with(abre)) continue;
         std::string_view resto = t.substr(abre.size());
         if (abre == "{ " && resto.ends_with(" }")) resto.remove_suffix(2);
@@ -412,15 +554,23 @@ int executa(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string caminho = argv[i];
         std::string gerado;
-        if (caminho.ends_with(".py")) {
-            gerado = geraPython();
-        } else if (caminho.ends_with(".pas")) {
-            gerado = geraPascal();
-        } else if (caminho.ends_with(".cs")) {
-            gerado = geraCsharp();
-        } else {
-            std::cerr << "gera_assinaturas: " << caminho << ": extensão desconhecida (.py, .pas, .cs)\n";
-            return 2;
+        try {
+            if (caminho.ends_with(".py")) {
+                gerado = geraPython();
+            } else if (caminho.ends_with(".pas")) {
+                gerado = geraPascal();
+            } else if (caminho.ends_with(".cs")) {
+                gerado = geraCsharp();
+            } else if (caminho.ends_with(".bas")) {
+                gerado = geraVb6();
+            } else {
+                std::cerr << "gera_assinaturas: " << caminho
+                          << ": extensão desconhecida (.py, .pas, .cs, .bas)\n";
+                return 2;
+            }
+        } catch (const std::exception& erro) {
+            std::cerr << "gera_assinaturas: " << caminho << ": " << erro.what() << "\n";
+            return 1;
         }
         bool ok = false;
         const std::string conteudo = lerArquivo(caminho, ok);

@@ -7,7 +7,7 @@ caption, the tabs, the edits, the buttons and their hints, the menu item, the ge
 tab at the minimum, the first and a large size, and the status line and the boxes of the buttons
 it pressed. Converts the pictures of the tabs to PNG in FOLDER.
 
-    win32_window_test.py --wine-run WINE_RUN PREFIX --program EXE --out FOLDER
+    win32_window_test.py --wine-run WINE_RUN ARCH PREFIX --program EXE --out FOLDER
     win32_window_test.py --wine WINE --program EXE --out FOLDER
 
 Without a display (QUELVAR_TEST_DISPLAY or DISPLAY) it is skipped with the reason: exit code 77.
@@ -40,7 +40,7 @@ def status_of(name, args, result=None):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--wine-run", nargs=2, metavar=("SCRIPT", "PREFIX"))
+    parser.add_argument("--wine-run", nargs=3, metavar=("SCRIPT", "ARCH", "PREFIX"))
     parser.add_argument("--wine")
     parser.add_argument("--program", required=True)
     parser.add_argument("--out", required=True)
@@ -62,7 +62,7 @@ def main():
     env = dict(os.environ)
     env["QUELVAR_TEST_DISPLAY"] = display
     if args.wine_run:
-        command = [args.wine_run[0], args.wine_run[1], args.program]
+        command = [*args.wine_run, args.program]
     else:
         command = [args.wine, args.program]
         env["DISPLAY"] = display
