@@ -31,6 +31,10 @@ enum class ExportKind {
     VALIDATOR_PAIR,
     VALIDATOR_COUNTED,
     RECORD,
+    FILE_CHECK,
+    FINDING_FIELD,
+    FINDING_RULE,
+    CHECKED_LINES,
     MEMORY
 };
 
