@@ -325,6 +325,10 @@ Assinatura assinaturaPascal(std::string_view tipo) {
     if (tipo == "VALIDATOR") return {"Byte", "const valor: ShortString"};
     if (tipo == "VALIDATOR_PAIR") return {"Byte", "const cep, uf: ShortString"};
     if (tipo == "VALIDATOR_COUNTED") return {"Byte", "inscricao, uf: PAnsiChar"};
+    if (tipo == "FILE_CHECK")
+        return {"Int32", "const arquivo: ShortString; constatacao: TQvConstatacao; contexto: Pointer"};
+    if (tipo == "FINDING_FIELD") return {"Int32", "var rotulo, valor: ShortString"};
+    if (tipo == "CHECKED_LINES") return {"Int32", "tipo: Int32"};
     return {"Int32", ""};
 }
 
@@ -341,6 +345,9 @@ Assinatura assinaturaCsharp(std::string_view tipo) {
     if (tipo == "VALIDATOR") return {"byte", "byte[] valor"};
     if (tipo == "VALIDATOR_PAIR") return {"byte", "byte[] cep, byte[] uf"};
     if (tipo == "VALIDATOR_COUNTED") return {"byte", "IntPtr inscricao, IntPtr uf"};
+    if (tipo == "FILE_CHECK") return {"int", "byte[] arquivo, Constatacao constatacao, IntPtr contexto"};
+    if (tipo == "FINDING_FIELD") return {"int", "[In, Out] byte[] rotulo, [In, Out] byte[] valor"};
+    if (tipo == "CHECKED_LINES") return {"int", "int tipo"};
     return {"int", ""};
 }
 
