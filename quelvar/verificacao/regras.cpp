@@ -136,6 +136,12 @@ std::string_view semBrancosFinais(std::string_view s) {
     return s;
 }
 
+// An alphanumeric field as a message shows it: without its trailing blanks, "em branco" when blank.
+std::string_view mostra(std::string_view s) {
+    s = semBrancosFinais(s);
+    return s.empty() ? std::string_view("em branco") : s;
+}
+
 bool digitos(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -448,7 +454,7 @@ void RegrasEntreRegistros::Estado::parte(const LinhaLida& l, const Parte& p) {
         if (trim(ie) != "ISENTO") {
             std::string& m = inicia(l);
             m += " de participante estrangeiro (UF EX) com Inscrição Estadual "_cp;
-            m += semBrancosFinais(ie);
+            m += mostra(ie);
             m += ": deve ser ISENTO";
             constata(l, Gravidade::aviso, Regra::ufCfop, m, &p.ie);
         }
@@ -539,7 +545,7 @@ void RegrasEntreRegistros::Estado::registro50(const LinhaLida& l) {
         m += ", modelo ";
         m += r50.modelo.de(t);
         m += ", série "_cp;
-        m += semBrancosFinais(r50.serie.de(t));
+        m += mostra(r50.serie.de(t));
         m += ", número "_cp;
         m += r50.numero.de(t);
         m += ")";
@@ -606,7 +612,7 @@ void RegrasEntreRegistros::Estado::registro51(const LinhaLida& l) {
         m += " sem registro 50 correspondente (CNPJ ";
         m += r51.cnpj.de(t);
         m += ", modelo 01, série "_cp;
-        m += semBrancosFinais(r51.serie.de(t));
+        m += mostra(r51.serie.de(t));
         m += ", número "_cp;
         m += r51.numero.de(t);
         m += ", data ";
@@ -630,7 +636,7 @@ void RegrasEntreRegistros::Estado::registro53(const LinhaLida& l) {
         m += "(CNPJ ";
         m += r53.cnpj.de(t);
         m += ", Inscrição Estadual "_cp;
-        m += semBrancosFinais(r53.ie.de(t));
+        m += mostra(r53.ie.de(t));
         m += ", data ";
         m += r53.data.de(t);
         m += ", UF ";
@@ -638,7 +644,7 @@ void RegrasEntreRegistros::Estado::registro53(const LinhaLida& l) {
         m += ", modelo ";
         m += r53.modelo.de(t);
         m += ", série "_cp;
-        m += semBrancosFinais(r53.serie.de(t));
+        m += mostra(r53.serie.de(t));
         m += ", número "_cp;
         m += r53.numero.de(t);
         m += ", CFOP ";
@@ -675,7 +681,7 @@ void RegrasEntreRegistros::Estado::registro54(const LinhaLida& l) {
               m += ", modelo ";
               m += r54.modelo.de(linha);
               m += ", série "_cp;
-              m += semBrancosFinais(r54.serie.de(linha));
+              m += mostra(r54.serie.de(linha));
               m += ", número "_cp;
               m += r54.numero.de(linha);
               m += ", item ";
@@ -694,7 +700,7 @@ void RegrasEntreRegistros::Estado::registro54(const LinhaLida& l) {
         m += ", modelo ";
         m += r54.modelo.de(t);
         m += ", série "_cp;
-        m += semBrancosFinais(r54.serie.de(t));
+        m += mostra(r54.serie.de(t));
         m += ", número "_cp;
         m += r54.numero.de(t);
         m += ", CFOP ";
@@ -773,11 +779,11 @@ void RegrasEntreRegistros::Estado::registro71(const LinhaLida& l) {
     m += " sem registro 70 correspondente (data ";
     m += r71.data.de(t);
     m += ", modelo ";
-    m += semBrancosFinais(r71.modelo.de(t));
+    m += mostra(r71.modelo.de(t));
     m += ", série "_cp;
-    m += semBrancosFinais(r71.serie.de(t));
+    m += mostra(r71.serie.de(t));
     m += ", subsérie "_cp;
-    m += semBrancosFinais(r71.subserie.de(t));
+    m += mostra(r71.subserie.de(t));
     m += ", número "_cp;
     m += r71.numero.de(t);
     m += ")";
@@ -824,7 +830,7 @@ std::vector<Final> RegrasEntreRegistros::Estado::fim() {
         m += ", modelo ";
         m += parte(r50.modelo);
         m += ", série "_cp;
-        m += semBrancosFinais(parte(r50.serie));
+        m += mostra(parte(r50.serie));
         m += ", número "_cp;
         m += parte(r50.numero);
         m += ")";
