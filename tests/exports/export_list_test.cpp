@@ -72,7 +72,8 @@ constexpr bool kindRecord = std::is_same_v<typename Signature<F>::Result, int32_
 #define QV_KIND_VALIDATOR_PAIR(name) std::is_same_v<decltype(&name), uint8_t(QV_CALL*)(Text, Text)>
 #define QV_KIND_VALIDATOR_COUNTED(name) std::is_same_v<decltype(&name), uint8_t(QV_CALL*)(Text, Text)>
 #define QV_KIND_RECORD(name) kindRecord<decltype(&name)>
-#define QV_KIND_FILE_CHECK(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(Text, QvConstatacao, void*)>
+#define QV_KIND_FILE_CHECK(name)                                                                             \
+    std::is_same_v<decltype(&name), int32_t(QV_CALL*)(Text, QvConstatacao, void*)>
 #define QV_KIND_FINDING_FIELD(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(Area, Area)>
 #define QV_KIND_FINDING_RULE(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(void)>
 #define QV_KIND_CHECKED_LINES(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(int32_t)>

@@ -39,7 +39,8 @@ std::string troca(std::string linha, const qv::Layout& l, const Valor& valor) {
     std::size_t lugar = l.inicioCampos();
     int n = 0;
     for (const qv::Campo& c : l.campos) {
-        if (c.numerado() && ++n == valor.campo) return linha.replace(lugar, c.largura, ajusta(c, valor.texto));
+        if (c.numerado() && ++n == valor.campo)
+            return linha.replace(lugar, c.largura, ajusta(c, valor.texto));
         lugar += c.largura;
     }
     throw std::invalid_argument("no such field");

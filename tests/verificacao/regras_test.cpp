@@ -32,72 +32,73 @@ using Linhas = std::vector<std::string>;
 Linhas base() {
     const std::string cnpj = "10456237000135", ie = "012345678", serial = "BE050975610000012345";
     return {
-        compoe(Registro10, {v(C10::cnpjEstabelecimentoInformante, "11222333000181"),
-                            v(C10::inscricaoEstadual, "032141840"), v(C10::nomeContribuinte, "Exemplo"),
-                            v(C10::municipio, "Recife"), v(C10::uf, "PE"), v(C10::fax, "8133334444"),
-                            v(C10::dataInicial, "20050101"), v(C10::dataFinal, "20050131"),
-                            v(C10::convenio, "2"), v(C10::codigoIdentificacaoOperacoes, "3"),
-                            v(C10::codigoFinalidadeArquivoDigital, "1"), v(C10::codigoIdentificacaoLayout, "1")}),
-        compoe(Registro11, {v(C11::logradouro, "Rua das Flores"), v(C11::numero, "100"),
-                            v(C11::bairro, "Boa Vista"), v(C11::cep, "50050000"),
-                            v(C11::nomePessoaContato, "Maria"), v(C11::telefone, "8133334444")}),
-        compoe(Registro50, {v(C50::cnpjRemetente, cnpj), v(C50::inscricaoEstadual, ie),
-                            v(C50::dataEmissaoRecebimento, "20050103"), v(C50::uf, "PE"), v(C50::modelo, "01"),
-                            v(C50::serie, "1"), v(C50::numero, "123"), v(C50::cfop, "1102"),
-                            v(C50::emitente, "T"), v(C50::valorTotalVariacaoCfopAliquota, "100000"),
-                            v(C50::situacaoNotaFiscal, "N")}),
+        compoe(Registro10,
+               {v(C10::cnpjEstabelecimentoInformante, "11222333000181"),
+                v(C10::inscricaoEstadual, "032141840"), v(C10::nomeContribuinte, "Exemplo"),
+                v(C10::municipio, "Recife"), v(C10::uf, "PE"), v(C10::fax, "8133334444"),
+                v(C10::dataInicial, "20050101"), v(C10::dataFinal, "20050131"), v(C10::convenio, "2"),
+                v(C10::codigoIdentificacaoOperacoes, "3"), v(C10::codigoFinalidadeArquivoDigital, "1"),
+                v(C10::codigoIdentificacaoLayout, "1")}),
+        compoe(Registro11,
+               {v(C11::logradouro, "Rua das Flores"), v(C11::numero, "100"), v(C11::bairro, "Boa Vista"),
+                v(C11::cep, "50050000"), v(C11::nomePessoaContato, "Maria"), v(C11::telefone, "8133334444")}),
+        compoe(Registro50,
+               {v(C50::cnpjRemetente, cnpj), v(C50::inscricaoEstadual, ie),
+                v(C50::dataEmissaoRecebimento, "20050103"), v(C50::uf, "PE"), v(C50::modelo, "01"),
+                v(C50::serie, "1"), v(C50::numero, "123"), v(C50::cfop, "1102"), v(C50::emitente, "T"),
+                v(C50::valorTotalVariacaoCfopAliquota, "100000"), v(C50::situacaoNotaFiscal, "N")}),
         compoe(Registro51, {v(C51::cnpjRemetente, cnpj), v(C51::inscricaoEstadual, ie),
                             v(C51::dataEmissaoRecebimento, "20050103"), v(C51::uf, "PE"), v(C51::serie, "1"),
                             v(C51::numero, "123"), v(C51::cfop, "1102"), v(C51::situacaoNotaFiscal, "N")}),
         compoe(Registro53, {v(C53::cnpjContribuinte, cnpj), v(C53::inscricaoEstadual, ie),
-                            v(C53::dataEmissaoRecebimento, "20050103"), v(C53::uf, "PE"), v(C53::modelo, "01"),
-                            v(C53::serie, "1"), v(C53::numero, "123"), v(C53::cfop, "1102"),
-                            v(C53::emitente, "T"), v(C53::situacaoNotaFiscal, "N")}),
-        compoe(Registro54, {v(C54::cnpjRemetente, cnpj), v(C54::modelo, "01"), v(C54::serie, "1"),
-                            v(C54::numero, "123"), v(C54::cfop, "1102"), v(C54::cst, "000"),
-                            v(C54::numeroItem, "1"), v(C54::codigoProdutoServico, "PROD001"),
-                            v(C54::quantidade, "6000"), v(C54::valorProduto, "60000"),
-                            v(C54::inscricaoEstadual, ie), v(C54::dataEmissaoRecebimento, "20050103"),
-                            v(C54::uf, "PE")}),
-        compoe(Registro54, {v(C54::cnpjRemetente, cnpj), v(C54::modelo, "01"), v(C54::serie, "1"),
-                            v(C54::numero, "123"), v(C54::cfop, "1102"), v(C54::cst, "000"),
-                            v(C54::numeroItem, "2"), v(C54::codigoProdutoServico, "PROD002"),
-                            v(C54::quantidade, "4000"), v(C54::valorProduto, "40000"),
-                            v(C54::inscricaoEstadual, ie), v(C54::dataEmissaoRecebimento, "20050103"),
-                            v(C54::uf, "PE")}),
+                            v(C53::dataEmissaoRecebimento, "20050103"), v(C53::uf, "PE"),
+                            v(C53::modelo, "01"), v(C53::serie, "1"), v(C53::numero, "123"),
+                            v(C53::cfop, "1102"), v(C53::emitente, "T"), v(C53::situacaoNotaFiscal, "N")}),
+        compoe(Registro54,
+               {v(C54::cnpjRemetente, cnpj), v(C54::modelo, "01"), v(C54::serie, "1"), v(C54::numero, "123"),
+                v(C54::cfop, "1102"), v(C54::cst, "000"), v(C54::numeroItem, "1"),
+                v(C54::codigoProdutoServico, "PROD001"), v(C54::quantidade, "6000"),
+                v(C54::valorProduto, "60000"), v(C54::inscricaoEstadual, ie),
+                v(C54::dataEmissaoRecebimento, "20050103"), v(C54::uf, "PE")}),
+        compoe(Registro54,
+               {v(C54::cnpjRemetente, cnpj), v(C54::modelo, "01"), v(C54::serie, "1"), v(C54::numero, "123"),
+                v(C54::cfop, "1102"), v(C54::cst, "000"), v(C54::numeroItem, "2"),
+                v(C54::codigoProdutoServico, "PROD002"), v(C54::quantidade, "4000"),
+                v(C54::valorProduto, "40000"), v(C54::inscricaoEstadual, ie),
+                v(C54::dataEmissaoRecebimento, "20050103"), v(C54::uf, "PE")}),
         compoe(Registro60M, {v(C60M::dataEmissao, "20050105"), v(C60M::numeroSerieFabricacao, serial),
-                             v(C60M::numeroOrdemSequencialEquipamento, "1"), v(C60M::modeloDocumentoFiscal, "2D"),
-                             v(C60M::numeroContadorInicioDia, "1200"), v(C60M::numeroContadorFinalDia, "1350"),
-                             v(C60M::numeroContadorReducaoZ, "45")}),
-        compoe(Registro60A, {v(C60A::dataEmissao, "20050105"), v(C60A::numeroSerieFabricacao, serial),
-                             v(C60A::situacaoTributariaAliquota, "1700"), v(C60A::valorTotalizadorParcial, "726216")}),
+                             v(C60M::numeroOrdemSequencialEquipamento, "1"),
+                             v(C60M::modeloDocumentoFiscal, "2D"), v(C60M::numeroContadorInicioDia, "1200"),
+                             v(C60M::numeroContadorFinalDia, "1350"), v(C60M::numeroContadorReducaoZ, "45")}),
+        compoe(Registro60A,
+               {v(C60A::dataEmissao, "20050105"), v(C60A::numeroSerieFabricacao, serial),
+                v(C60A::situacaoTributariaAliquota, "1700"), v(C60A::valorTotalizadorParcial, "726216")}),
         compoe(Registro60D, {v(C60D::dataEmissao, "20050105"), v(C60D::numeroSerieFabricacao, serial),
                              v(C60D::codigoProduto, "PROD001"), v(C60D::quantidade, "2000"),
                              v(C60D::valorProduto, "2000"), v(C60D::situacaoTributariaAliquota, "1700")}),
-        compoe(Registro61, {v(C61::dataEmissao, "20050106"), v(C61::modelo, "02"), v(C61::serie, "D"),
-                            v(C61::numeroInicialOrdem, "101"), v(C61::numeroFinalOrdem, "150"),
-                            v(C61::cfop, "5102")}),
+        compoe(Registro61,
+               {v(C61::dataEmissao, "20050106"), v(C61::modelo, "02"), v(C61::serie, "D"),
+                v(C61::numeroInicialOrdem, "101"), v(C61::numeroFinalOrdem, "150"), v(C61::cfop, "5102")}),
         compoe(Registro70, {v(C70::cnpjEmitente, "56123456000101"), v(C70::inscricaoEstadual, "ISENTO"),
                             v(C70::dataEmissaoUtilizacao, "20050105"), v(C70::uf, "PE"), v(C70::modelo, "08"),
                             v(C70::serie, "1"), v(C70::numero, "1234"), v(C70::cfop, "1353"),
                             v(C70::cifFob, "1"), v(C70::situacaoNotaFiscal, "N")}),
-        compoe(Registro71, {v(C71::cnpjTomador, "11222333000181"), v(C71::inscricaoEstadualTomador, "032141840"),
-                            v(C71::dataEmissaoConhecimento, "20050105"), v(C71::ufTomador, "PE"),
-                            v(C71::modeloConhecimento, "08"), v(C71::serie, "1"),
-                            v(C71::numeroConhecimento, "1234"), v(C71::ufRemetenteDestinatario, "PE"),
-                            v(C71::cnpjRemetenteDestinatario, cnpj),
-                            v(C71::inscricaoEstadualRemetenteDestinatario, ie),
-                            v(C71::dataEmissaoNotaFiscal, "20050103"), v(C71::modelo, "01"),
-                            v(C71::serieNotaFiscal, "1"), v(C71::numero, "123")}),
+        compoe(Registro71,
+               {v(C71::cnpjTomador, "11222333000181"), v(C71::inscricaoEstadualTomador, "032141840"),
+                v(C71::dataEmissaoConhecimento, "20050105"), v(C71::ufTomador, "PE"),
+                v(C71::modeloConhecimento, "08"), v(C71::serie, "1"), v(C71::numeroConhecimento, "1234"),
+                v(C71::ufRemetenteDestinatario, "PE"), v(C71::cnpjRemetenteDestinatario, cnpj),
+                v(C71::inscricaoEstadualRemetenteDestinatario, ie), v(C71::dataEmissaoNotaFiscal, "20050103"),
+                v(C71::modelo, "01"), v(C71::serieNotaFiscal, "1"), v(C71::numero, "123")}),
         compoe(Registro74, {v(C74::dataInventario, "20050131"), v(C74::codigoProduto, "PROD001"),
                             v(C74::quantidade, "2000"), v(C74::valorProduto, "20000"),
                             v(C74::codigoPosseItens, "1"), v(C74::codigoIdentificacaoItens, "1")}),
         compoe(Registro75, {v(C75::dataInicial, "20050101"), v(C75::dataFinal, "20050131"),
                             v(C75::codigoProdutoServico, "PROD001"), v(C75::descricao, "Microcomputador"),
                             v(C75::cst, "000")}),
-        compoe(Registro75, {v(C75::dataInicial, "20050101"), v(C75::dataFinal, "20050131"),
-                            v(C75::codigoProdutoServico, "PROD002"), v(C75::descricao, "Teclado"),
-                            v(C75::cst, "000")}),
+        compoe(Registro75,
+               {v(C75::dataInicial, "20050101"), v(C75::dataFinal, "20050131"),
+                v(C75::codigoProdutoServico, "PROD002"), v(C75::descricao, "Teclado"), v(C75::cst, "000")}),
         compoe(Registro75, {v(C75::dataInicial, "20050101"), v(C75::dataFinal, "20050131"),
                             v(C75::codigoProdutoServico, "SRV001"), v(C75::descricao, "Servico de dados"),
                             v(C75::cst, "000")}),
@@ -113,7 +114,27 @@ Linhas base() {
     };
 }
 // Where the lines of the base are (from 0; the file's line numbers are one more).
-enum Base : std::size_t { l10, l11, l50, l51, l53, l54a, l54b, l60M, l60A, l60D, l61, l70, l71, l74, l75a, l75b, l75c, l76, l77 };
+enum Base : std::size_t {
+    l10,
+    l11,
+    l50,
+    l51,
+    l53,
+    l54a,
+    l54b,
+    l60M,
+    l60A,
+    l60D,
+    l61,
+    l70,
+    l71,
+    l74,
+    l75a,
+    l75b,
+    l75c,
+    l76,
+    l77
+};
 
 struct Achado {
     std::size_t linha;
@@ -123,12 +144,12 @@ struct Achado {
     bool operator==(const Achado&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Achado& a) {
-    return os << "{" << a.linha << ", " << static_cast<int>(a.gravidade) << ", rule " << static_cast<int>(a.regra)
-              << ", \"" << a.mensagem << "\"}";
+    return os << "{" << a.linha << ", " << static_cast<int>(a.gravidade) << ", rule "
+              << static_cast<int>(a.regra) << ", \"" << a.mensagem << "\"}";
 }
 
 struct Verificado {
-    std::vector<Achado> regras;    // the findings of the rules between records
+    std::vector<Achado> regras;      // the findings of the rules between records
     std::vector<std::string> outras; // every other finding, for the message of a failed test
 };
 
@@ -178,12 +199,14 @@ TEST(RegrasEntreRegistros, EachRuleKeptAndBroken) {
         {"record 50 in ascending date order (a cancelled invoice of the 4th after one of the 3rd)",
          [&](Linhas& l) { insere(l, l51, nota124(l, "S", "20050104")); },
          [&](Linhas& l) { insere(l, l51, nota124(l, "S", "20050102")); },
-         {{4, A, Regra::ordemData, "Registro 50 fora da ordem de data: 20050102 depois de 20050103 (linha 3)"}}},
+         {{4, A, Regra::ordemData,
+           "Registro 50 fora da ordem de data: 20050102 depois de 20050103 (linha 3)"}}},
         {"record 54 in the order of CNPJ, model, series, number and item",
          {},
          [](Linhas& l) { std::swap(l[l54a], l[l54b]); },
          {{7, A, Regra::ordem54,
-           "Registro 54 fora da ordem de CNPJ, modelo, série, número e item: (CNPJ 10456237000135, modelo 01, "
+           "Registro 54 fora da ordem de CNPJ, modelo, série, número e item: (CNPJ 10456237000135, modelo "
+           "01, "
            "série 1, número 000123, item 001) depois de (CNPJ 10456237000135, modelo 01, série 1, número "
            "000123, item 002) (linha 6)"}}},
         {"record 60: the master line before its analytic lines (60A and 60D in any order)",
@@ -196,12 +219,14 @@ TEST(RegrasEntreRegistros, EachRuleKeptAndBroken) {
         {"record 75 in the order of product code",
          {},
          [](Linhas& l) { std::swap(l[l75a], l[l75b]); },
-         {{16, A, Regra::ordem75, "Registro 75 fora da ordem de código do produto: PROD001 depois de PROD002 (linha 15)"}}},
+         {{16, A, Regra::ordem75,
+           "Registro 75 fora da ordem de código do produto: PROD001 depois de PROD002 (linha 15)"}}},
         {"a record 51 finds its record 50 by CNPJ, series, number, date and CFOP",
          {},
          [](Linhas& l) { l[l51] = troca(l[l51], Registro51, v(C51::numero, "124")); },
          {{4, R, Regra::nota51,
-           "Registro 51 sem registro 50 correspondente (CNPJ 10456237000135, modelo 01, série 1, número 000124, "
+           "Registro 51 sem registro 50 correspondente (CNPJ 10456237000135, modelo 01, série 1, número "
+           "000124, "
            "data 20050103, CFOP 1102)"}}},
         {"a record 53 finds its record 50 also by the inscription",
          {},
@@ -223,24 +248,28 @@ TEST(RegrasEntreRegistros, EachRuleKeptAndBroken) {
          [](Linhas& l) { std::rotate(l.begin() + l50, l.begin() + l50 + 1, l.begin() + l54b + 1); },
          [](Linhas& l) { l[l54a] = troca(l[l54a], Registro54, v(C54::cfop, "1403")); },
          {{6, R, Regra::nota54,
-           "Registro 54 sem registro 50 correspondente (CNPJ 10456237000135, modelo 01, série 1, número 000123, "
+           "Registro 54 sem registro 50 correspondente (CNPJ 10456237000135, modelo 01, série 1, número "
+           "000123, "
            "CFOP 1403)"}}},
         {"an invoice of model 01 in force has its items in record 54 (a cancelled one needs none)",
          [&](Linhas& l) { insere(l, l51, nota124(l, "S")); },
          [&](Linhas& l) { insere(l, l51, nota124(l, "N")); },
          {{4, A, Regra::itens50,
-           "Registro 50 de modelo 01 sem registro 54 com os seus itens (CNPJ 10456237000135, modelo 01, série 1, "
+           "Registro 50 de modelo 01 sem registro 54 com os seus itens (CNPJ 10456237000135, modelo 01, "
+           "série 1, "
            "número 000124)"}}},
         {"a record 71 finds its record 70, the model compared as a number",
          [](Linhas& l) { l[l71] = troca(l[l71], Registro71, v(C71::modeloConhecimento, "8")); },
          [](Linhas& l) { l[l71] = troca(l[l71], Registro71, v(C71::numeroConhecimento, "1235")); },
          {{13, R, Regra::conhecimento71,
-           "Registro 71 sem registro 70 correspondente (data 20050105, modelo 08, série 1, subsérie em branco, "
+           "Registro 71 sem registro 70 correspondente (data 20050105, modelo 08, série 1, subsérie em "
+           "branco, "
            "número 001235)"}}},
         {"a product code of record 60D without its record 75",
          {},
          [](Linhas& l) { l[l60D] = troca(l[l60D], Registro60D, v(C60D::codigoProduto, "PROD003")); },
-         {{10, R, Regra::produto75, "Registro 60D sem registro 75 correspondente (código do produto PROD003)"}}},
+         {{10, R, Regra::produto75,
+           "Registro 60D sem registro 75 correspondente (código do produto PROD003)"}}},
         {"two items with the same unknown code give one finding; the record 75 left unused is a warning",
          {},
          [](Linhas& l) {
@@ -248,14 +277,17 @@ TEST(RegrasEntreRegistros, EachRuleKeptAndBroken) {
                  l[i] = troca(l[i], Registro54, v(C54::codigoProdutoServico, "PROD009"));
          },
          {{6, R, Regra::produto75,
-           "Registro 54 sem registro 75 correspondente (código do produto PROD009); mais 1 linha(s) do registro "
+           "Registro 54 sem registro 75 correspondente (código do produto PROD009); mais 1 linha(s) do "
+           "registro "
            "54 com a mesma chave"},
           {16, A, Regra::sobra75,
-           "Registro 75 sem uso: nenhum registro do arquivo usa o código PROD002 (está sobrando Registro 75)"}}},
+           "Registro 75 sem uso: nenhum registro do arquivo usa o código PROD002 (está sobrando Registro "
+           "75)"}}},
         {"a service code of record 77 without its record 75: a warning",
          {},
          [](Linhas& l) { l.erase(l.begin() + l75c); },
-         {{18, A, Regra::servico75, "Registro 77 sem registro 75 correspondente (código do serviço SRV001)"}}},
+         {{18, A, Regra::servico75,
+           "Registro 77 sem registro 75 correspondente (código do serviço SRV001)"}}},
         {"the records 50 of one invoice give one situation",
          [](Linhas& l) { l.insert(l.begin() + l51, troca(l[l50], Registro50, v(C50::cfop, "1403"))); },
          [](Linhas& l) {
@@ -263,35 +295,39 @@ TEST(RegrasEntreRegistros, EachRuleKeptAndBroken) {
              l.insert(l.begin() + l51, troca(outra, Registro50, v(C50::situacaoNotaFiscal, "S")));
          },
          {{4, A, Regra::situacao50,
-           "Registro 50 com situação S diferente da situação N do registro 50 da mesma nota fiscal na linha 3 "
+           "Registro 50 com situação S diferente da situação N do registro 50 da mesma nota fiscal na linha "
+           "3 "
            "(CNPJ 10456237000135, modelo 01, série 1, número 000123)"}}},
         {"record 10's period is one calendar month",
          {},
          [](Linhas& l) { l[l10] = troca(l[l10], Registro10, v(C10::dataFinal, "20050228")); },
          {{1, R, Regra::periodoMes,
-           "Registro 10 com período que não é um mês: de 20050101 a 20050228 (do primeiro ao último dia de um "
+           "Registro 10 com período que não é um mês: de 20050101 a 20050228 (do primeiro ao último dia de "
+           "um "
            "mesmo mês)"}}},
         {"a cancelled invoice dated outside the period (an invoice in force is reported by its record's "
          "own check, not again)",
          [&](Linhas& l) { insere(l, l51, nota124(l, "N", "20050201", "02")); },
          [&](Linhas& l) { insere(l, l51, nota124(l, "S", "20050201")); },
          {{4, R, Regra::periodoData,
-           "Registro 50 com data fora do período do Registro 10: 20050201 (período de 20050101 a 20050131)"}}},
+           "Registro 50 com data fora do período do Registro 10: 20050201 (período de 20050101 a "
+           "20050131)"}}},
         {"a tax guide dated outside the period: a warning",
          [](Linhas& l) {
              l.insert(l.begin() + l60M,
-                      compoe(Registro55, {v(C55::cnpjContribuinte, "11222333000181"), v(C55::dataGnre, "20050115"),
-                                          v(C55::ufSubstituto, "PE"), v(C55::ufFavorecida, "BA"),
-                                          v(C55::dataVencimento, "20050209")}));
+                      compoe(Registro55, {v(C55::cnpjContribuinte, "11222333000181"),
+                                          v(C55::dataGnre, "20050115"), v(C55::ufSubstituto, "PE"),
+                                          v(C55::ufFavorecida, "BA"), v(C55::dataVencimento, "20050209")}));
          },
          [](Linhas& l) {
              l.insert(l.begin() + l60M,
-                      compoe(Registro55, {v(C55::cnpjContribuinte, "11222333000181"), v(C55::dataGnre, "20050215"),
-                                          v(C55::ufSubstituto, "PE"), v(C55::ufFavorecida, "BA"),
-                                          v(C55::dataVencimento, "20050309")}));
+                      compoe(Registro55, {v(C55::cnpjContribuinte, "11222333000181"),
+                                          v(C55::dataGnre, "20050215"), v(C55::ufSubstituto, "PE"),
+                                          v(C55::ufFavorecida, "BA"), v(C55::dataVencimento, "20050309")}));
          },
          {{8, A, Regra::periodoData,
-           "Registro 55 com data fora do período do Registro 10: 20050215 (período de 20050101 a 20050131)"}}},
+           "Registro 55 com data fora do período do Registro 10: 20050215 (período de 20050101 a "
+           "20050131)"}}},
         {"an item above 990 has no product (and needs no record 75) and only the product's value",
          [](Linhas& l) {
              std::string frete = troca(l[l54b], Registro54, v(C54::numeroItem, "991"));
@@ -305,13 +341,15 @@ TEST(RegrasEntreRegistros, EachRuleKeptAndBroken) {
              l.insert(l.begin() + l60M, frete);
          },
          {{8, A, Regra::itemEspecial54,
-           "Registro 54 de item 991 (frete, seguro ou outras despesas) com o campo \"Quantidade:\" preenchido: "
+           "Registro 54 de item 991 (frete, seguro ou outras despesas) com o campo \"Quantidade:\" "
+           "preenchido: "
            "00000004000 (só se informa o Valor do Produto)"}}},
         {"the CFOP of a party of record 10's state begins with 1 or 5",
          {},
          [](Linhas& l) { l[l70] = troca(l[l70], Registro70, v(C70::cfop, "2353")); },
          {{12, A, Regra::ufCfop,
-           "Registro 70 com CFOP 2353 para a UF PE, a mesma do Registro 10: o CFOP deve começar por 1 ou 5"}}},
+           "Registro 70 com CFOP 2353 para a UF PE, a mesma do Registro 10: o CFOP deve começar por 1 ou "
+           "5"}}},
         {"the CFOP of a party of another state begins with 2 or 6",
          [](Linhas& l) {
              l[l76] = troca(l[l76], Registro76, v(C76::ufRemetente, "BA"));
@@ -319,7 +357,8 @@ TEST(RegrasEntreRegistros, EachRuleKeptAndBroken) {
          },
          [](Linhas& l) { l[l76] = troca(l[l76], Registro76, v(C76::ufRemetente, "BA")); },
          {{18, A, Regra::ufCfop,
-           "Registro 76 com CFOP 1303 para a UF BA, diferente da do Registro 10 (PE): o CFOP deve começar por 2 "
+           "Registro 76 com CFOP 1303 para a UF BA, diferente da do Registro 10 (PE): o CFOP deve começar "
+           "por 2 "
            "ou 6"}}},
         {"a foreign party (UF EX): CNPJ zeros, ISENTO and a CFOP of foreign trade",
          [](Linhas& l) {
@@ -336,7 +375,8 @@ TEST(RegrasEntreRegistros, EachRuleKeptAndBroken) {
           {18, A, Regra::ufCfop,
            "Registro 76 de participante estrangeiro (UF EX) com Inscrição Estadual 123: deve ser ISENTO"},
           {18, A, Regra::ufCfop,
-           "Registro 76 com CFOP 1303 para participante estrangeiro (UF EX): o CFOP deve começar por 3 ou 7"}}},
+           "Registro 76 com CFOP 1303 para participante estrangeiro (UF EX): o CFOP deve começar por 3 ou "
+           "7"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.what);
@@ -387,10 +427,11 @@ TEST(RegrasEntreRegistros, OneFindingPerMissingKey) {
     ASSERT_EQ(v.regras.size(), 2u) << testing::PrintToString(v.regras);
     EXPECT_EQ(v.regras[0].regra, Regra::ordem54);
     EXPECT_EQ(v.regras[0].linha, 502u);
-    EXPECT_EQ(v.regras[1],
-              (Achado{3, Gravidade::rejeicao, Regra::nota54,
-                      "Registro 54 sem registro 50 correspondente (CNPJ 10456237000135, modelo 01, série 1, número "
-                      "000123, CFOP 1102); mais 499 linha(s) do registro 54 com a mesma chave"}));
+    EXPECT_EQ(
+        v.regras[1],
+        (Achado{3, Gravidade::rejeicao, Regra::nota54,
+                "Registro 54 sem registro 50 correspondente (CNPJ 10456237000135, modelo 01, série 1, número "
+                "000123, CFOP 1102); mais 499 linha(s) do registro 54 com a mesma chave"}));
 }
 
 } // namespace
