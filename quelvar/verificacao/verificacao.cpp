@@ -1,5 +1,6 @@
 #include "verificacao/verificacao.hpp"
 
+#include "format/ajuste.hpp"
 #include "format/encoding.hpp"
 #include "format/fields.hpp"
 #include "records/catalogo.hpp"
@@ -30,6 +31,56 @@ constexpr std::size_t totaisPorLinha90 = 9;
 bool imprimivel1252(unsigned char b) {
     if (b < 0x20 || b == 0x7F) return false;
     return !(b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D);
+}
+
+// True when every byte of the text is printable ASCII (0x20 to 0x7E), tested eight at a time: the
+// usual line, which then needs no look byte by byte.
+bool soAsciiImprimivel(std::string_view t) {
+    using ajuste::repete;
+    std::uint64_t fora = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        const std::uint64_t w = ajuste::carrega8(t.data() + i);
+        // bit 7 of a byte below 0x20, of a byte of 0x7F or more
+        fora |= ((w - repete(0x20)) | (w + repete(0x01)) | w) & repete(0x80);
+    }
+    for (; i < t.size(); ++i)
+        fora |=
+            static_cast<unsigned char>(t[i]) < 0x20 || static_cast<unsigned char>(t[i]) >= 0x7F ? 0x80u : 0u;
+    return fora == 0;
+}
+
+// Whether the field reads back as the frame would have written it, without formatting it when the
+// answer is plain: digits only fill a numeric field or a date as it stands, blanks a filler of blanks,
+// zeros one of zeros, and letters, digits and blanks not led by a blank an alphanumeric field.
+// Anything else is formatted once more and compared.
+bool leComoEscrito(const Campo& c, std::string_view campo) {
+    const char* p = campo.data();
+    const std::size_t n = campo.size();
+    if (c.origem == Origem::vazio) {
+        const char enche = c.tipo == Tipo::alfa ? ' ' : '0';
+        for (const char ch : campo)
+            if (ch != enche) return false;
+        return true;
+    }
+    if (c.tipo == Tipo::alfa && campo.find_first_not_of(' ') == std::string_view::npos) return true;
+    if (n > 8) {
+        if (c.tipo != Tipo::alfa ? ajuste::soDigitos(p, n) : (p[0] != ' ' && ajuste::soAlfaAscii(p, n)))
+            return true;
+    } else if (n > 0) {
+        bool simples = c.tipo != Tipo::alfa || p[0] != ' ';
+        for (std::size_t i = 0; i < n && simples; ++i) {
+            const char ch = p[i];
+            const bool digito = ch >= '0' && ch <= '9';
+            simples = c.tipo != Tipo::alfa
+                          ? digito
+                          : digito || ch == ' ' || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+        }
+        if (simples) return true;
+    }
+    char formatado[maxShortText];
+    ajustaCampo(formatado, campo, c.largura, c.tipo);
+    return std::string_view(formatado, c.largura) == campo;
 }
 
 std::string digitos(std::uint64_t n, std::size_t largura) {
@@ -96,7 +147,6 @@ class Verificacao {
     RegrasEntreRegistros regras_;
     std::vector<int> camposDasMensagens_;
     std::string cabecalho_;
-    std::string formatado_;
     std::string mensagem_;
     std::size_t numero_ = 0; // the line being read, from 1
     bool binario_ = false;
@@ -138,9 +188,7 @@ void Verificacao::campos(const Layout& l, std::string_view registro, std::string
                 mensagem_ = "coluna " + std::to_string(coluna) + ": o layout tem aqui a constante \"" +
                             std::string(c.rotulo) + "\"";
         } else {
-            ajustaCampo(formatado_, c.origem == Origem::vazio ? std::string_view() : campo, c.largura,
-                        c.tipo);
-            if (formatado_ != campo) {
+            if (!leComoEscrito(c, campo)) {
                 mensagem_ =
                     "campo \"" + std::string(c.rotulo) + "\" (coluna " + std::to_string(coluna) + "): ";
                 if (c.origem == Origem::vazio)
@@ -183,7 +231,7 @@ void Verificacao::linha(std::string_view bruta, std::size_t comprimento, bool lf
         fechaGrupo90();
         return;
     }
-    for (std::size_t i = 0; i < texto.size(); ++i) {
+    for (std::size_t i = soAsciiImprimivel(texto) ? texto.size() : 0; i < texto.size(); ++i) {
         const auto b = static_cast<unsigned char>(texto[i]);
         if (!imprimivel1252(b)) {
             char hex[16];
