@@ -855,7 +855,8 @@ std::vector<Final> RegrasEntreRegistros::Estado::fim() {
                                   u == uso77 ? Regra::servico75 : Regra::produto75, std::move(m)});
             }
         } else if (!p.usado) {
-            std::string m("Registro 75 sem uso: nenhum registro do arquivo usa o código "_cp);
+            std::string m;
+            m += "Registro 75 sem uso: nenhum registro do arquivo usa o código "_cp;
             m += codigo;
             m += " (está sobrando Registro 75)"_cp;
             finais.push_back({p.linha75, "REGISTRO 75", Gravidade::aviso, Regra::sobra75, std::move(m)});
