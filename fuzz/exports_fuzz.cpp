@@ -396,8 +396,6 @@ void QV_CALL constatacao(void* contexto, std::int32_t linha, const char* registr
     require(regra >= 0 && regra <= 19, "Regra_Constatacao answered " + std::to_string(regra));
 }
 
-void verificaArquivo(const Export& e, Input& in, Args& args);
-
 // ---- the export list ----
 
 using Kind = qvhost::ExportKind;
@@ -414,6 +412,8 @@ const Export exportList[] = {
 #include "exports/exports.def"
 };
 constexpr std::size_t numExports = sizeof exportList / sizeof exportList[0];
+
+void verificaArquivo(const Export& e, Input& in, Args& args);
 
 template <class F> F as(const Export& e) {
     return reinterpret_cast<F>(e.fn);
