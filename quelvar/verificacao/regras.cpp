@@ -127,7 +127,6 @@ struct Ordem {
     std::size_t linha = 0;
     std::string chave;
     const Layout* layout = nullptr;
-    std::string texto; // the line, for the message that shows its key
 };
 
 std::string_view semBrancosFinais(std::string_view s) {
@@ -143,7 +142,9 @@ std::string_view mostra(std::string_view s) {
 }
 
 bool digitos(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    for (const char c : s)
+        if (c < '0' || c > '9') return false;
+    return !s.empty();
 }
 
 // The model of a bill of lading as a number: record 71 holds it as text ("8 ", " 8", "08").
@@ -242,7 +243,7 @@ struct RegrasEntreRegistros::Estado {
     }
 
     // The order of a type: a line whose key is below the last line's key of its type is reported,
-    // both keys shown by mostra(layout, line).
+    // both keys shown by mostra(layout, key).
     template <class Mostra>
     void ordem(const LinhaLida& l, Indice i, Regra r, std::string_view chaveAtual, std::string_view deQue,
                Mostra mostra);
@@ -317,6 +318,10 @@ RegrasEntreRegistros::Estado::Estado(const Opcoes& o, Emite e)
         r54.item = lugar(l, numeroItem);
         r54.codigo = lugar(l, codigoProdutoServico);
         r54.valorProduto = lugar(l, valorProduto);
+        if (r54.modelo.inicio != r54.cnpj.inicio + r54.cnpj.largura ||
+            r54.serie.inicio != r54.modelo.inicio + r54.modelo.largura ||
+            r54.numero.inicio != r54.serie.inicio + r54.serie.largura)
+            throw std::logic_error("record 54's invoice is no longer one piece of its line");
         r54.outrosValores = {lugar(l, quantidade),      lugar(l, valorDesconto),
                              lugar(l, baseCalculoIcms), lugar(l, baseCalculoIcmsSituacaoTributaria),
                              lugar(l, valorIpi),        lugar(l, aliquotaIcms)};
@@ -405,9 +410,9 @@ void RegrasEntreRegistros::Estado::ordem(const LinhaLida& l, Indice i, Regra r, 
         m += " fora da ordem ";
         m += deQue;
         m += ": ";
-        m += mostra(*l.layout, l.texto);
+        m += mostra(*l.layout, chaveAtual);
         m += " depois de ";
-        m += mostra(*o.layout, o.texto);
+        m += mostra(*o.layout, std::string_view(o.chave));
         m += " (linha ";
         m += std::to_string(o.linha);
         m += ")";
@@ -416,7 +421,6 @@ void RegrasEntreRegistros::Estado::ordem(const LinhaLida& l, Indice i, Regra r, 
     o.linha = l.numero;
     o.chave.assign(chaveAtual);
     o.layout = l.layout;
-    o.texto.assign(l.texto);
 }
 
 void RegrasEntreRegistros::Estado::periodo(const LinhaLida& l, const PorRegistro& p) {
@@ -424,7 +428,7 @@ void RegrasEntreRegistros::Estado::periodo(const LinhaLida& l, const PorRegistro
     const std::string_view data = d.de(l.texto);
     if (p.dataOrdem && IsSEFDate(data))
         ordem(l, l.layout->entrada, Regra::ordemData, data, "de data",
-              [&](const Layout&, std::string_view t) { return std::string(d.de(t)); });
+              [](const Layout&, std::string_view k) { return std::string(k); });
     if (inicio.empty() || (l.camposReportados >> d.indice & 1) != 0 || !IsSEFDate(data)) return;
     if (data >= inicio && data <= final) return;
     std::string& m = inicia(l);
@@ -671,27 +675,34 @@ void RegrasEntreRegistros::Estado::registro53(const LinhaLida& l) {
 void RegrasEntreRegistros::Estado::registro54(const LinhaLida& l) {
     const std::string_view t = l.texto;
     const std::string_view item = r54.item.de(t);
-    chave.clear();
-    chave.append(r54.cnpj.de(t)).append(r54.modelo.de(t)).append(r54.serie.de(t)).append(r54.numero.de(t));
-    chave.append(item);
+    // CNPJ, model, series and number follow each other in the line: the invoice is one piece of it.
+    const std::string_view nota =
+        t.substr(r54.cnpj.inicio, r54.numero.inicio + r54.numero.largura - r54.cnpj.inicio);
+    chave.assign(nota).append(item);
     ordem(l, Indice::r54, Regra::ordem54, chave, "de CNPJ, modelo, série, número e item"_cp,
-          [&](const Layout&, std::string_view linha) {
+          [&](const Layout&, std::string_view chaveLida) {
+              std::size_t at = 0;
+              const auto parte = [&](const Lugar& lu) {
+                  const std::string_view s = chaveLida.substr(at, lu.largura);
+                  at += lu.largura;
+                  return s;
+              };
               std::string m = "(CNPJ ";
-              m += r54.cnpj.de(linha);
+              m += parte(r54.cnpj);
               m += ", modelo ";
-              m += r54.modelo.de(linha);
+              m += parte(r54.modelo);
               m += ", série "_cp;
-              m += mostra(r54.serie.de(linha));
+              m += mostra(parte(r54.serie));
               m += ", número "_cp;
-              m += r54.numero.de(linha);
+              m += parte(r54.numero);
               m += ", item ";
-              m += r54.item.de(linha);
+              m += parte(r54.item);
               m += ")";
               return m;
           });
 
     ChaveNota chaveNota;
-    chaveNota << r54.cnpj.de(t) << r54.modelo.de(t) << r54.serie.de(t) << r54.numero.de(t);
+    chaveNota << nota;
     Variante v;
     v.cfop << r54.cfop.de(t);
     procura(l, Regra::nota54, chaveNota, v, [&](std::string& m) {
@@ -755,12 +766,13 @@ void RegrasEntreRegistros::Estado::registro60(const LinhaLida& l) {
     chave.assign(lu.data.de(t)).append(lu.serie.de(t)).push_back(l.layout == &Registro60M ? '0' : '1');
     ordem(l, Indice::r60, Regra::ordem60, chave,
           "de data e equipamento, com o 60M antes dos seus 60A e 60D"_cp,
-          [&](const Layout& layout, std::string_view linha) {
+          [&](const Layout& layout, std::string_view chaveLida) {
+              const auto& deste = lugares(layout);
               std::string m(layout.tipo());
               m += " de ";
-              m += lugares(layout).data.de(linha);
+              m += chaveLida.substr(0, deste.data.largura);
               m += ", equipamento ";
-              m += semBrancosFinais(lugares(layout).serie.de(linha));
+              m += semBrancosFinais(chaveLida.substr(deste.data.largura, deste.serie.largura));
               return m;
           });
     if (l.layout == &Registro60D) usaProduto(l, codigo60d.de(t), uso60D);
@@ -912,9 +924,7 @@ void RegrasEntreRegistros::linha(const LinhaLida& l) {
     case Indice::r75: {
         const Lugar& codigo = e.codigo75;
         e.ordem(l, Indice::r75, Regra::ordem75, codigo.de(t), "de código do produto"_cp,
-                [&](const Layout&, std::string_view linha) {
-                    return std::string(semBrancosFinais(codigo.de(linha)));
-                });
+                [](const Layout&, std::string_view chave) { return std::string(semBrancosFinais(chave)); });
         Produto& p = e.produto(codigo.de(t));
         if (p.linha75 == 0) p.linha75 = l.numero;
         break;

@@ -8,6 +8,8 @@
 #include "verificacao/leitor.hpp"
 #include "verificacao/regras.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -98,6 +100,53 @@ std::string cp(std::string_view utf8) {
     return utf8ToCp1252(utf8).value_or(std::string(utf8));
 }
 
+// What the check works out once per record rather than once per line: the header, where each
+// field starts, and the word masks of the quick read-back test: for each eight bytes of the line,
+// which must be digits (numeric fields and dates) and which letters, digits or blanks
+// (alphanumeric fields); the alphanumeric fields, whose first character must not be a blank unless
+// they are all blank; the fillers and constants, compared whole.
+struct Plano {
+    bool pronto = false;
+    std::string cabecalho;
+    std::array<std::size_t, maxCampos> lugares{};
+    std::vector<std::size_t> inicioPalavra;    // where each word of the line starts
+    std::vector<std::uint64_t> digitos, alfas; // bit 7 of each byte of the word that the test covers
+    std::vector<std::pair<std::size_t, std::size_t>> alfanumericos; // start and width
+    std::vector<std::size_t> fixos;                                 // fillers and constants, by field
+
+    void prepara(const Layout& l) {
+        cabecalhoRegistro(cabecalho, l);
+        const std::size_t comprimento = l.comprimentoLinha();
+        std::vector<char> classe(comprimento, ' '); // 'n' a digit, 'a' alphanumeric, ' ' not tested
+        std::size_t lugar = l.inicioCampos();
+        for (std::size_t i = 0; i < l.campos.size(); ++i) {
+            const Campo& c = l.campos[i];
+            lugares[i] = lugar;
+            if (c.tipo == Tipo::constante || c.origem == Origem::vazio) {
+                fixos.push_back(i);
+            } else {
+                for (std::size_t k = 0; k < c.largura; ++k)
+                    classe[lugar + k] = c.tipo == Tipo::alfa ? 'a' : 'n';
+                if (c.tipo == Tipo::alfa) alfanumericos.emplace_back(lugar, c.largura);
+            }
+            lugar += c.largura;
+        }
+        for (std::size_t inicio = 0; comprimento >= 8 && inicio < comprimento; inicio += 8) {
+            const std::size_t w = std::min(inicio, comprimento - 8); // the last word ends with the line
+            std::uint64_t d = 0, a = 0;
+            for (std::size_t k = 0; k < 8; ++k) {
+                const std::uint64_t bit = std::uint64_t{0x80} << (8 * k);
+                if (classe[w + k] == 'n') d |= bit;
+                if (classe[w + k] == 'a') a |= bit;
+            }
+            inicioPalavra.push_back(w);
+            digitos.push_back(d);
+            alfas.push_back(a);
+        }
+        pronto = true;
+    }
+};
+
 class Verificacao {
   public:
     Verificacao(const Receptor& receptor, const Opcoes& opcoes)
@@ -139,6 +188,7 @@ class Verificacao {
         emite(c);
     }
     void campos(const Layout& l, std::string_view registro, std::string_view linha);
+    bool camposLegiveis(const Layout& l, const Plano& p, std::string_view linha) const;
     void registro90(std::string_view registro, std::string_view linha, bool continuacao);
     void fechaGrupo90();
 
@@ -146,7 +196,8 @@ class Verificacao {
     std::unique_ptr<Sessao> sessao_;
     RegrasEntreRegistros regras_;
     std::vector<int> camposDasMensagens_;
-    std::string cabecalho_;
+    std::vector<Plano> planos_{registrosDeclarados().size()};
+    const RegistroDeclarado* ultimo_ = nullptr;
     std::string mensagem_;
     std::size_t numero_ = 0; // the line being read, from 1
     bool binario_ = false;
@@ -176,6 +227,32 @@ class Verificacao {
 // alphanumeric one, blanks or zeros in a filler, the constant's own text). A numeric field, a date
 // or a constant that does not read back cannot be read at all (a rejection); an alphanumeric text
 // that the frame would have written otherwise is only worth a look.
+// The quick test of a whole line: true when every field reads back as written (then campos() has
+// nothing to say); false sends the line to campos(), field by field.
+bool Verificacao::camposLegiveis(const Layout& l, const Plano& p, std::string_view linha) const {
+    std::uint64_t fora = 0;
+    for (std::size_t k = 0; k < p.inicioPalavra.size(); ++k) {
+        const std::uint64_t w = ajuste::carrega8(linha.data() + p.inicioPalavra[k]);
+        if (p.digitos[k] != 0) fora |= ajuste::naoDigitos(w) & p.digitos[k];
+        if (p.alfas[k] != 0) fora |= ajuste::foraAlfaAscii(w) & p.alfas[k];
+    }
+    if (fora != 0 || p.inicioPalavra.empty()) return false;
+    for (const auto& [inicio, largura] : p.alfanumericos)
+        if (linha[inicio] == ' ' &&
+            linha.substr(inicio, largura).find_first_not_of(' ') != std::string_view::npos)
+            return false;
+    for (const std::size_t i : p.fixos) {
+        const Campo& c = l.campos[i];
+        const std::string_view campo = linha.substr(p.lugares[i], c.largura);
+        if (c.tipo == Tipo::constante) {
+            if (campo != c.rotulo) return false;
+        } else if (campo.find_first_not_of(c.tipo == Tipo::alfa ? ' ' : '0') != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Verificacao::campos(const Layout& l, std::string_view registro, std::string_view linha) {
     std::size_t lugar = l.inicioCampos();
     for (const Campo& c : l.campos) {
@@ -243,7 +320,13 @@ void Verificacao::linha(std::string_view bruta, std::size_t comprimento, bool lf
         }
     }
 
-    const RegistroDeclarado* declarado = registroDaLinha(texto);
+    // The record of the line before, when this line starts the same way (the lines of a type come
+    // together); a record 88 line is told by its subtype and detail, so it is always looked up.
+    const RegistroDeclarado* declarado =
+        ultimo_ != nullptr && !ultimo_->layout->sequenciado() && texto.starts_with(ultimo_->layout->tipo())
+            ? ultimo_
+            : registroDaLinha(texto);
+    ultimo_ = declarado;
     if (declarado == nullptr) {
         ++resumo_.desconhecidas;
         const std::string_view inicio = texto.substr(0, texto.starts_with("88") ? 15 : 3);
@@ -254,9 +337,9 @@ void Verificacao::linha(std::string_view bruta, std::size_t comprimento, bool lf
         return;
     }
     const Layout& l = *declarado->layout;
-    cabecalho_.clear();
-    cabecalhoRegistro(cabecalho_, l);
-    const std::string_view registro = cabecalho_;
+    Plano& plano = planos_[static_cast<std::size_t>(declarado - registrosDeclarados().data())];
+    if (!plano.pronto) plano.prepara(l);
+    const std::string_view registro = plano.cabecalho;
     const bool eh90 = l.entrada == Indice::r90;
     const bool continuacao90 = eh90 && anterior90_ && static_cast<int>(linhasGrupo90_) < declarado90_;
     if (!eh90 || !continuacao90) fechaGrupo90();
@@ -270,9 +353,9 @@ void Verificacao::linha(std::string_view bruta, std::size_t comprimento, bool lf
 
     const std::size_t esperado = eh90 ? comprimento90 : l.comprimentoLinha();
     if (comprimento != esperado) {
-        mensagem_ = cp("a linha tem " + std::to_string(comprimento) + " caracteres; a do ") + cabecalho_ +
-                    " tem " + std::to_string(esperado) + (comprimento < esperado ? " (linha cortada)" : "") +
-                    cp(": seus campos não são lidos");
+        mensagem_ = cp("a linha tem " + std::to_string(comprimento) + " caracteres; a do ") +
+                    plano.cabecalho + " tem " + std::to_string(esperado) +
+                    (comprimento < esperado ? " (linha cortada)" : "") + cp(": seus campos não são lidos");
         add(registro, Gravidade::rejeicao, mensagem_);
         sessao_->somaGravados(l.entrada, 1);
         if (l.sequenciado()) {
@@ -297,7 +380,7 @@ void Verificacao::linha(std::string_view bruta, std::size_t comprimento, bool lf
         anterior88_ = legivel ? n : 0;
     }
 
-    campos(l, registro, texto);
+    if (eh90 || !camposLegiveis(l, plano, texto)) campos(l, registro, texto);
 
     std::uint64_t reportados = 0;
     if (continuacao90) {
@@ -313,12 +396,7 @@ void Verificacao::linha(std::string_view bruta, std::size_t comprimento, bool lf
             add(registro, ordem ? Gravidade::rejeicao : Gravidade::aviso,
                 o.starts_with('\t') ? o.substr(1) : o);
         }
-        std::size_t lugares[maxCampos];
-        std::size_t lugar = l.inicioCampos();
-        for (std::size_t i = 0; i < l.campos.size(); ++i) {
-            lugares[i] = lugar;
-            lugar += l.campos[i].largura;
-        }
+        const auto& lugares = plano.lugares;
         for (std::size_t i = 0; i < s.ListaErros.size(); ++i) {
             const int campo = i < camposDasMensagens_.size() ? camposDasMensagens_[i] : -1;
             if (campo >= 0) {
