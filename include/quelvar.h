@@ -244,10 +244,10 @@ typedef void(QV_CALL* QvConstatacao)(void* contexto, int32_t linha, const char* 
 /* Checks the SEF file named by the short text (Windows-1252; on Windows the name is converted with
    code page 1252, on POSIX to UTF-8). Calls constatacao(contexto, ...) once per finding; a null
    callback only counts them. Returns the number of findings (0 for a file without any; an empty
-   file is one finding), or one of the negative codes above: a missing file, a folder or a read
-   error give no finding at all. A file that changes while it is read is checked as far as it is
-   read (a file cut short ends where it ends). A line holding a zero byte ends the check there
-   (a binary file). Reading from a stream that is not a file: copy it to a file first. */
+   file is one finding; at most 2147483647), or one of the negative codes above: a missing file, a folder or a
+   read error give no finding at all. A file that changes while it is read is checked as far as it is read (a
+   file cut short ends where it ends). A line holding a zero byte ends the check there (a binary file).
+   Reading from a stream that is not a file: copy it to a file first. */
 QV_API int32_t QV_CALL Verifica_Arquivo_SEF(const unsigned char* arquivo, QvConstatacao constatacao,
                                             void* contexto);
 

@@ -11,6 +11,7 @@
 #include "verificacao/verificacao.hpp"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
 
@@ -46,13 +47,14 @@ TrancaSessao trancaSessao;
 }
 
 // The finding that a callback of Verifica_Arquivo_SEF is handling on this thread, copied (not
-// pointed to), so that a callback left by longjmp leaves nothing dangling behind it.
+// pointed to), so that a callback left by longjmp leaves nothing dangling behind it. Plain bytes:
+// a thread's copy needs no destructor (none runs for a library unloaded before its threads end).
 struct ConstatacaoAtual {
     bool ativa = false;
     std::int32_t coluna = 0;
     std::int32_t regra = 0;
-    std::string rotulo;
-    std::string valor;
+    std::array<unsigned char, 256> rotulo{}; // short texts
+    std::array<unsigned char, 256> valor{};
 };
 thread_local ConstatacaoAtual constatacaoAtual;
 
@@ -79,19 +81,19 @@ int32_t verificaArquivo(const unsigned char* arquivo, QvConstatacao constatacao,
             if (constatacao == nullptr || interrompida) return;
             cabecalho.assign(c.registro);
             mensagem.assign(c.mensagem);
-            ConstatacaoAtual anterior = std::move(constatacaoAtual);
+            const ConstatacaoAtual anterior = constatacaoAtual;
             constatacaoAtual.ativa = true;
             constatacaoAtual.coluna = limitado(c.coluna);
             constatacaoAtual.regra = static_cast<std::int32_t>(c.regra);
-            constatacaoAtual.rotulo.assign(c.rotulo.substr(0, 255));
-            constatacaoAtual.valor.assign(c.valor.substr(0, 255));
+            storeShort(constatacaoAtual.rotulo.data(), c.rotulo);
+            storeShort(constatacaoAtual.valor.data(), c.valor);
             try {
                 constatacao(contexto, limitado(c.linha), cabecalho.c_str(),
                             static_cast<std::int32_t>(c.gravidade), mensagem.c_str());
             } catch (...) {
                 interrompida = true; // the host's exception ends the check; it is not passed on
             }
-            constatacaoAtual = std::move(anterior);
+            constatacaoAtual = anterior;
         };
         r = qv::verificacao::verificaArquivo(qv::platform::NomeSistema(nome), receptor);
     } catch (...) {
@@ -254,8 +256,8 @@ QV_API int32_t QV_CALL Verifica_Arquivo_SEF(const unsigned char* arquivo, QvCons
 QV_API int32_t QV_CALL Campo_Constatacao(unsigned char* rotulo, unsigned char* valor) {
     const ConstatacaoAtual& c = constatacaoAtual;
     const bool comCampo = c.ativa && c.coluna > 0;
-    if (rotulo != nullptr) storeShort(rotulo, comCampo ? std::string_view(c.rotulo) : std::string_view());
-    if (valor != nullptr) storeShort(valor, comCampo ? std::string_view(c.valor) : std::string_view());
+    if (rotulo != nullptr) storeShort(rotulo, comCampo ? shortText(c.rotulo.data()) : std::string_view());
+    if (valor != nullptr) storeShort(valor, comCampo ? shortText(c.valor.data()) : std::string_view());
     return comCampo ? c.coluna : 0;
 }
 
