@@ -75,7 +75,7 @@ class ArquivoLido {
         aberto,   // open for reading
         faltando, // no file of that name (or a folder of the path is missing)
         pasta,    // the name is a folder
-        erro,     // it exists but cannot be opened for reading (permissions, a device that refuses)
+        erro,     // it cannot be opened for reading (permissions), or is no regular file (a pipe, a device)
     };
     ArquivoLido() = default;
     ~ArquivoLido();

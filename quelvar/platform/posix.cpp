@@ -164,7 +164,9 @@ ArquivoLido::~ArquivoLido() {
     if (arquivo_ >= 0) ::close(static_cast<int>(arquivo_));
 }
 
-// A folder opens for reading on POSIX: it is told apart by its kind before anything is read.
+// A folder opens for reading on POSIX: it is told apart by its kind before anything is read. Only
+// a regular file is read: a named pipe without a writer would hold the caller forever, and a
+// device has no end; both are refused as unreadable (opened without waiting, then closed).
 ArquivoLido::Abertura ArquivoLido::abre(const NomeSistema& nome) {
     if (arquivo_ >= 0) ::close(static_cast<int>(arquivo_));
     arquivo_ = -1;
@@ -172,7 +174,7 @@ ArquivoLido::Abertura ArquivoLido::abre(const NomeSistema& nome) {
     if (path.empty()) return Abertura::faltando;
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return Abertura::faltando;
@@ -184,9 +186,9 @@ ArquivoLido::Abertura ArquivoLido::abre(const NomeSistema& nome) {
         ::close(fd);
         return Abertura::erro;
     }
-    if (S_ISDIR(st.st_mode)) {
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Abertura::pasta;
+        return S_ISDIR(st.st_mode) ? Abertura::pasta : Abertura::erro;
     }
     arquivo_ = fd;
     return Abertura::aberto;

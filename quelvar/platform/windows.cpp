@@ -156,7 +156,7 @@ ArquivoLido::~ArquivoLido() {
 }
 
 // The file is shared with every other use while it is read: a program that is still writing it,
-// or removes it, is not stopped by the check.
+// or removes it, is not stopped by the check. Only a file on a disk is read.
 ArquivoLido::Abertura ArquivoLido::abre(const NomeSistema& nome) {
     if (arquivo_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(arquivo_));
     arquivo_ = -1;
@@ -174,6 +174,10 @@ ArquivoLido::Abertura ArquivoLido::abre(const NomeSistema& nome) {
         ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) return Abertura::erro;
+    if (::GetFileType(h) != FILE_TYPE_DISK) { // a device or a pipe: no file to read to its end
+        ::CloseHandle(h);
+        return Abertura::erro;
+    }
     arquivo_ = reinterpret_cast<std::intptr_t>(h);
     return Abertura::aberto;
 }

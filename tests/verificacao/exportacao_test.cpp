@@ -16,6 +16,10 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 using namespace qvtest;
@@ -100,6 +104,11 @@ TEST_F(VerificaArquivo, NamesAndFilesThatCannotBeChecked) {
         {"a file that does not exist", nome(dir.file("faltando.txt")), QV_ARQUIVO_FALTANDO},
         {"a file in a folder that does not exist", nome(dir.file("nada/SEF.txt")), QV_ARQUIVO_FALTANDO},
         {"a folder", nome(dir.file("pasta")), QV_ARQUIVO_PASTA},
+#ifndef _WIN32
+        // A named pipe that nobody writes: refused at once rather than waited on.
+        {"a named pipe", mkfifo((dir.path() / "fila").c_str(), 0600) == 0 ? nome(dir.file("fila")) : nome(""),
+         QV_ARQUIVO_ERRO_LEITURA},
+#endif
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.what);
