@@ -20,6 +20,10 @@
 //               1 + the capacity held to 0..255 bytes
 //   file name = one byte choosing among the names below
 //   handler   = 0 (null: the default box) | nonzero (a box of the target)
+//   checked   = kind byte: 0 arbitrary bytes (a length int32 held to 0..16384, the bytes), 1 lines of
+//               records in any order with mutated keys (a count byte, then per line a template byte and
+//               a mutation: position byte, character byte), 2 the session's own SEF file, 3 a folder,
+//               4 a missing file, 5 a null name; then a callback byte (0 null, 1 the target's)
 #include "exports/host.hpp"
 #include "quelvar.h"
 
@@ -316,6 +320,82 @@ void confereRegistro(std::string_view nome, std::int32_t r, const std::string& a
     }
 }
 
+// ---- the check of a whole file ----
+
+// Lines of the records the rules between records compare (January 2005, informant 11222333000181
+// in PE): an invoice with its IPI, tax substitution and items, a bill of lading and the invoice it
+// carried, product and service codes, a cash-register day. The fuzzer picks them in any order and
+// changes characters of their keys.
+std::string campo(std::string_view t, std::size_t largura, bool numerico) {
+    std::string s(t.substr(0, largura));
+    return numerico ? std::string(largura - s.size(), '0') + s : s + std::string(largura - s.size(), ' ');
+}
+std::string n(std::string_view t, std::size_t w) {
+    return campo(t, w, true);
+}
+std::string a(std::string_view t, std::size_t w) {
+    return campo(t, w, false);
+}
+const std::string modelos[] = {
+    "10" + n("11222333000181", 14) + a("032141840", 14) + a("Exemplo", 35) + a("Recife", 30) + "PE" +
+        n("8133334444", 10) + "20050101" + "20050131" + "2311",
+    "11" + a("Rua", 34) + n("100", 5) + a("", 22) + a("Centro", 15) + n("50050000", 8) + a("Maria", 28) +
+        n("8133334444", 12),
+    "50" + n("10456237000135", 14) + a("012345678", 14) + "20050103" + "PE" + "01" + a("1", 3) + n("123", 6) +
+        "1102" + "T" + n("", 13 * 5 + 4) + "N" + n("", 8) + a("", 12) + n("", 3) + a("", 9) +
+        n("", 2 + 16 + 7 + 7 + 9 + 13 * 5 + 5),
+    "51" + n("10456237000135", 14) + a("012345678", 14) + "20050103" + "PE" + a("1", 3) + n("123", 6) +
+        "1102" + n("", 13 * 4) + a("", 20) + "N" + n("", 13),
+    "53" + n("10456237000135", 14) + a("012345678", 14) + "20050103" + "PE" + "01" + a("1", 3) + n("123", 6) +
+        "1102" + "T" + n("", 39) + "N" + a("", 30),
+    "54" + n("10456237000135", 14) + "01" + a("1", 3) + n("123", 6) + "1102" + "000" + "001" +
+        a("PROD001", 14) + n("6000", 11) + n("60000", 12) + n("", 12 * 4 + 4) + a("012345678", 14) +
+        "20050103" + "PE" + "0100",
+    "54" + n("10456237000135", 14) + "01" + a("1", 3) + n("123", 6) + "1102" + "000" + "991" + a("", 14) +
+        n("", 11) + n("1000", 12) + n("", 12 * 4 + 4) + a("012345678", 14) + "20050103" + "PE" + "0100",
+    "60M" + std::string("20050105") + a("BE0509", 20) + "001" + "2D" + n("", 6 * 3 + 3 + 32) + a("", 37) +
+        n("", 13 * 3 + 5),
+    "60D" + std::string("20050105") + a("BE0509", 20) + a("PROD002", 14) + n("", 13 + 32) + "1700" +
+        n("", 13) + a("", 19),
+    "70" + n("56123456000101", 14) + a("ISENTO", 14) + "20050105" + "PE" + "08" + "1" + "  " + n("1234", 6) +
+        "1353" + n("", 13 + 14 * 4) + "1" + "N" + "20050105" + a("", 12) + n("", 9),
+    "71" + n("11222333000181", 14) + a("032141840", 14) + "20050105" + "PE" + "08" + "1" + "  " +
+        n("1234", 6) + "PE" + n("10456237000135", 14) + a("012345678", 14) + "20050103" + "01" + a("1", 3) +
+        n("123", 6) + n("100000", 14) + a("", 12),
+    "75" + std::string("2005010120050131") + a("PROD001", 14) + a("", 8) + a("Produto", 53) + a("UN", 6) +
+        n("", 3 + 4 + 4 + 4 + 12) + a("", 14) + n("", 6),
+    "75" + std::string("2005010120050131") + a("SRV001", 14) + a("", 8) + a("Servico", 53) + a("UN", 6) +
+        n("", 3 + 4 + 4 + 4 + 12) + a("", 14) + n("", 6),
+    "77" + n("33300000000166", 14) + "22" + a("U", 2) + a("", 2) + n("98765", 10) + "1303" + "0" + "001" +
+        a("SRV001", 11) + n("1000", 13) + n("", 12 * 3 + 2 + 14) + "0000000000" + a("ISENTO", 14) +
+        "20050110" + "PE" + "01" + a("", 14),
+    "90" + n("11222333000181", 14) + a("032141840", 14) + a("", 95) + "1",
+};
+constexpr std::size_t numModelos = sizeof modelos / sizeof modelos[0];
+const char trocas[] = "0123456789 ANPSXEx\r\n";
+
+struct Verificacao {
+    std::int64_t chamadas = 0;
+};
+
+void QV_CALL constatacao(void* contexto, std::int32_t linha, const char* registro, std::int32_t gravidade,
+                         const char* mensagem) {
+    auto& v = *static_cast<Verificacao*>(contexto);
+    ++v.chamadas;
+    require(linha >= 0, "Verifica_Arquivo_SEF gave line " + std::to_string(linha));
+    require(registro != nullptr && mensagem != nullptr && *mensagem != 0,
+            "Verifica_Arquivo_SEF gave a null text or an empty message");
+    require(gravidade == QV_GRAVIDADE_AVISO || gravidade == QV_GRAVIDADE_REJEICAO,
+            "Verifica_Arquivo_SEF gave severity " + std::to_string(gravidade));
+    std::array<unsigned char, 256> rotulo{}, valor{};
+    const std::int32_t coluna = Campo_Constatacao(rotulo.data(), valor.data());
+    require(coluna >= 0 && (coluna == 0) == (rotulo[0] == 0),
+            "Campo_Constatacao: column " + std::to_string(coluna) + " with a label of " +
+                std::to_string(rotulo[0]));
+    const std::int32_t regra = Regra_Constatacao();
+    require(regra >= 0 && regra <= 19, "Regra_Constatacao answered " + std::to_string(regra));
+}
+
 // ---- the export list ----
 
 using Kind = qvhost::ExportKind;
@@ -332,6 +412,8 @@ const Export exportList[] = {
 #include "exports/exports.def"
 };
 constexpr std::size_t numExports = sizeof exportList / sizeof exportList[0];
+
+void verificaArquivo(const Export& e, Input& in, Args& args);
 
 template <class F> F as(const Export& e) {
     return reinterpret_cast<F>(e.fn);
@@ -569,10 +651,85 @@ void chama(const Export& e, Input& in) {
         require(readAll(modelo.sefPath()) == antes, "Mensagens_Registro changed the SEF file");
         break;
     }
+    case Kind::FILE_CHECK:
+        verificaArquivo(e, in, args);
+        break;
+    case Kind::FINDING_FIELD: {
+        // Outside a callback: no finding, empty texts (null areas are left alone).
+        const bool nulos = in.byte() % 2 == 0;
+        std::array<unsigned char, 256> rotulo, valor;
+        rotulo.fill(0xEE);
+        valor.fill(0xEE);
+        const std::int32_t r = as<std::int32_t(QV_CALL*)(unsigned char*, unsigned char*)>(e)(
+            nulos ? nullptr : rotulo.data(), nulos ? nullptr : valor.data());
+        require(r == 0 && (nulos || (rotulo[0] == 0 && valor[0] == 0)),
+                "Campo_Constatacao outside a callback answered " + std::to_string(r));
+        break;
+    }
+    case Kind::FINDING_RULE:
+        require(as<std::int32_t(QV_CALL*)()>(e)() == 0, "Regra_Constatacao outside a callback is not 0");
+        break;
+    case Kind::CHECKED_LINES: {
+        const std::int32_t tipo = in.int32();
+        require(as<std::int32_t(QV_CALL*)(std::int32_t)>(e)(tipo) >= 0,
+                "Linhas_Verificadas answered below 0");
+        break;
+    }
     case Kind::MEMORY: // the memory manager's exports are exercised through the counted texts
         break;
     }
     args.unchanged(e.name);
+}
+
+// Writes a file to check (arbitrary bytes, or record lines in any order with their keys changed),
+// or names the session's own SEF file, a folder, a missing file or nothing; checks it, with the
+// target's callback or none, and holds the answer to the header's contract.
+void verificaArquivo(const Export& e, Input& in, Args& args) {
+    const std::uint8_t tipo = in.byte() % 6;
+    std::string nome = "verificado.txt";
+    if (tipo == 0) {
+        const auto tamanho = static_cast<std::size_t>(std::clamp(in.int32(), 0, 16384));
+        std::FILE* f = std::fopen(nome.c_str(), "wb");
+        require(f != nullptr, "the target cannot write its file");
+        const std::string bytes = in.bytes(tamanho);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    } else if (tipo == 1) {
+        std::string texto;
+        const std::size_t linhas = in.byte() % 64;
+        for (std::size_t i = 0; i < linhas; ++i) {
+            std::string l = modelos[in.byte() % numModelos];
+            const std::size_t onde = in.byte();
+            const char por = trocas[in.byte() % (sizeof trocas - 1)];
+            if (onde < l.size()) l[onde] = por;
+            texto += l + "\r\n";
+        }
+        std::FILE* f = std::fopen(nome.c_str(), "wb");
+        require(f != nullptr, "the target cannot write its file");
+        std::fwrite(texto.data(), 1, texto.size(), f);
+        std::fclose(f);
+    } else if (tipo == 2) {
+        nome = modelo.sefPath();
+    } else if (tipo == 3) {
+        nome = "pasta";
+    } else if (tipo == 4) {
+        nome = "falta/verificado.txt";
+    }
+    const bool comCallback = in.byte() % 2 != 0;
+    const unsigned char* arquivo = tipo == 5 ? nullptr : args.shortText(nome);
+    Verificacao v;
+    const std::int32_t r = as<std::int32_t(QV_CALL*)(const unsigned char*, QvConstatacao, void*)>(e)(
+        arquivo, comCallback ? &constatacao : nullptr, &v);
+    if (traca) std::fprintf(stderr, "  %s -> %d\n", nome.c_str(), r);
+    const bool existe = fs::is_regular_file(nome);
+    if (tipo == 3)
+        require(r == QV_ARQUIVO_PASTA, "a folder checked as " + std::to_string(r));
+    else if (tipo >= 4 || (tipo == 2 && !existe && !fs::is_directory(nome)))
+        require(r == QV_ARQUIVO_FALTANDO, "a missing file checked as " + std::to_string(r));
+    else if (existe)
+        require(r >= 1 || (r == 0 && !readAll(nome).empty()), "a file checked as " + std::to_string(r));
+    if (comCallback && r >= 0) require(v.chamadas == r, "the callback was called other than the count");
+    if (r >= 0) require(Linhas_Verificadas(0) >= Linhas_Verificadas(-1), "more unknown lines than lines");
 }
 
 fs::path pastaTrabalho;

@@ -70,6 +70,19 @@ def one_call(name, kind, n):
         return call(name, counted("0321418-40", 1), counted("PE", 2))
     if kind == "RECORD":
         return inicia() + call(name, *[short("1")] * n)
+    if kind == "FILE_CHECK":
+        # lines of the templates in the layout's order, one key changed, the target's callback
+        lines = bytes([0, 1, 2, 3, 4, 5, 6, 9, 10, 7, 8, 11, 12, 13, 14])
+        out = bytes([1, len(lines)])
+        for i, t in enumerate(lines):
+            out += bytes([t]) + (bytes([20, 4]) if i == 5 else bytes([255, 0]))
+        return call(name, out + b"\x01")
+    if kind in ("FINDING_FIELD", "CHECKED_LINES"):
+        return call(name, int32(54))
+    if kind == "FINDING_RULE":
+        return call(name)
+    if kind == "MEMORY":  # not in the target's list: exercised through the counted texts
+        return None
     raise SystemExit("unknown kind " + kind)
 
 
@@ -107,7 +120,9 @@ def write(data):
 
 
 for e in exports:
-    write(one_call(*e))
+    seed = one_call(*e)
+    if seed is not None:
+        write(seed)
 for sample in sorted(os.listdir(os.path.join(ROOT, "samples"))):
     write(batch(os.path.join(ROOT, "samples", sample)))
 print(f"{len(os.listdir(CORPUS))} seeds in {CORPUS}")

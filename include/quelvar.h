@@ -252,6 +252,89 @@ QV_API int32_t QV_CALL Identifica_Linha(const unsigned char* linha, unsigned cha
    (the contract of snprintf): a capacidade of 0 or less, or a null destino, stores nothing. The
    messages stay until the next record call, Inicia_SEF or Finaliza_SEF. Writes nothing to the files. */
 QV_API int32_t QV_CALL Mensagens_Registro(char* destino, int32_t capacidade);
+/* ---- Checking a whole SEF file ----
+   Verifica_Arquivo_SEF checks a SEF file from any generator, or edited by hand, without delivering
+   it: each line against its record (recognised by its type; the record's own checks run on its
+   fields as the record call would run them, against the file's own records 10 and 11), the file's
+   form (the length of each line, CR LF after every line and nothing after the last, characters
+   outside Windows-1252's printable set, the order of the record types, one record 10 first and one
+   record 11 second, record 88's line numbers, record 90's totals), and the rules between records
+   (the order within a type, a record 54 and its record 50 and the other correspondences, product
+   codes and their records 75, documents dated outside record 10's period, items above 990 of
+   record 54, the party's state against the CFOP). It needs no session and leaves an open session,
+   its files and its lock untouched: it takes no lock at all, so it may run on any thread while
+   another writes records, and a callback may call any export (a record export too).
+
+   The file is read line by line: memory does not grow with its lines (a line of any length is read
+   without holding it whole), only with the distinct invoices, bills of lading and product codes
+   that the rules between records remember.
+
+   Each finding goes to the callback, in file order for the lines (the findings that need the whole
+   file, such as a record 75 that no record uses, come last, in line order): the line (from 1; 0 for
+   the file as a whole), the record's header ("REGISTRO 54"; an empty text when the finding belongs
+   to no record), the severity and the message. Texts are zero-terminated Windows-1252, valid only
+   during the call. */
+
+/* A finding that gets the file rejected: a line its record call would reject, a wrong length, a
+   broken total or order, an unreadable line, a rule between records that the state enforces. */
+#define QV_GRAVIDADE_REJEICAO 2
+/* A finding only worth a look (a rule between records that the state may not enforce, a text the
+   library would have written otherwise). */
+#define QV_GRAVIDADE_AVISO 1
+
+/* Verifica_Arquivo_SEF's answers for a file that cannot be checked. */
+#define QV_ARQUIVO_FALTANDO (-1)     /* no file of that name (also a null or empty name) */
+#define QV_ARQUIVO_PASTA (-2)        /* the name is a folder */
+#define QV_ARQUIVO_ERRO_LEITURA (-3) /* it cannot be opened for reading, or a read failed midway */
+#define QV_VERIFICACAO_INTERROMPIDA                                                                          \
+    (-4) /* the check could not go on: out of memory, or the                                                 \
+            callback threw an exception (it is not passed on) */
+
+typedef void(QV_CALL* QvConstatacao)(void* contexto, int32_t linha, const char* registro, int32_t gravidade,
+                                     const char* mensagem);
+
+/* Checks the SEF file named by the short text (Windows-1252; on Windows the name is converted with
+   code page 1252, on POSIX to UTF-8). Calls constatacao(contexto, ...) once per finding; a null
+   callback only counts them. Returns the number of findings (0 for a file without any; an empty
+   file is one finding; at most 2147483647), or one of the negative codes above: a missing file, a folder or a
+   read error give no finding at all. A file that changes while it is read is checked as far as it is read (a
+   file cut short ends where it ends). A line holding a zero byte ends the check there (a binary file).
+   Reading from a stream that is not a file: copy it to a file first. */
+QV_API int32_t QV_CALL Verifica_Arquivo_SEF(const unsigned char* arquivo, QvConstatacao constatacao,
+                                            void* contexto);
+
+/* Callable only from inside the callback of Verifica_Arquivo_SEF, for the finding being handed
+   to it: stores in rotulo the label of the field it names (the field's trace label, such as
+   "Modelo:") and in valor that field's text in the line, as short texts (256-byte areas; either
+   may be null), and returns the column where the field starts (from 1). A finding that names no
+   field, or a call outside a callback, stores empty texts and returns 0. */
+QV_API int32_t QV_CALL Campo_Constatacao(unsigned char* rotulo, unsigned char* valor);
+
+/* Callable only from inside the callback: the rule between records that the finding breaks, 0 for
+   a check of one line or of the file's form (and outside a callback). The rules:
+    1 the order of dates within records 50, 51, 53, 55, 61, 70, 71
+    2 the order of record 54 (CNPJ, model, series, number, item)
+    3 the order of record 60 (date, register, the master line first)
+    4 the order of record 75 (product code)
+    5 a record 51 without its record 50       6 a record 53 without its record 50
+    7 two records 53 of one invoice and CFOP  8 a record 54 without its record 50
+    9 a record 50 of model 01 (in force) without its items in records 54
+   10 a record 71 without its record 70
+   11 a product code of records 54, 60D or 74 without its record 75
+   12 a service code of record 77 without its record 75
+   13 a record 75 that no record uses
+   14 records 50 of one invoice with different situations
+   15 record 10's period is not one calendar month
+   16 a document dated outside record 10's period
+   17 a record 54 item above 990 with a product code or an amount other than the product's value
+   18 the party's state against the CFOP, and a foreign party (UF "EX")
+   19 a state registration that is not valid for its state */
+QV_API int32_t QV_CALL Regra_Constatacao(void);
+
+/* After Verifica_Arquivo_SEF returns, on the same thread: the lines of the file it checked, by
+   record type (10 to 90; types 60 and 88 count all their lines), all the lines read (tipo 0), or
+   the lines of an unknown type (tipo -1). Any other tipo, or before any check on the thread: 0. */
+QV_API int32_t QV_CALL Linhas_Verificadas(int32_t tipo);
 
 /* ---- Record exports ----
    Each takes its fields as short texts, in the layout's order, and returns 0 when the line was

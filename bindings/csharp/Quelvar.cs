@@ -29,6 +29,12 @@ namespace Quelvar
         [UnmanagedFunctionPointer(CallingConvention.StdCall)]
         public delegate void Aviso(IntPtr texto);
 
+        // A finding of Verifica_Arquivo_SEF: the line (0 for the whole file), the record's header, the
+        // severity (2 rejection, 1 warning) and the message, zero-terminated Windows-1252 texts valid
+        // during the call. Keep the delegate alive during the call.
+        [UnmanagedFunctionPointer(CallingConvention.StdCall)]
+        public delegate void Constatacao(IntPtr contexto, int linha, IntPtr registro, int gravidade, IntPtr mensagem);
+
         // <gerado>
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern void Inicia_SEF(byte[] arquivoSEF, byte[] arquivoErro, byte[] arquivoLog);
@@ -421,6 +427,15 @@ namespace Quelvar
             byte[] livro, byte[] inscricaoEstadualReferenciada, byte[] numeroDocumentoFiscal,
             byte[] modeloDocumentoFiscal, byte[] dataDocumentoFiscal, byte[] atoNormativo,
             byte[] numeroAtoNormativo, byte[] anoAtoNormativo, byte[] capitulacaoNorma, byte[] textoLivre);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern int Verifica_Arquivo_SEF(byte[] arquivo, Constatacao constatacao,
+            IntPtr contexto);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern int Campo_Constatacao([In, Out] byte[] rotulo, [In, Out] byte[] valor);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern int Regra_Constatacao();
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern int Linhas_Verificadas(int tipo);
         // </gerado>
 
         // Code points of the bytes 0x80 to 0x9F in Windows-1252; 0 marks the five unused bytes,

@@ -278,6 +278,11 @@ Assinatura assinaturaPascal(std::string_view tipo) {
         return {"Int32", "const registro: ShortString; indice: Int32; var nome, rotulo: ShortString; "
                          "var tipo, largura, decimais, posicao: Int32"};
     if (tipo == "EXPLAIN") return {"Int32", "destino: PAnsiChar; capacidade: Int32"};
+    if (tipo == "FILE_CHECK")
+        return {"Int32", "const arquivo: ShortString; constatacao: TQvConstatacao; contexto: Pointer"};
+    if (tipo == "FINDING_FIELD") return {"Int32", "var rotulo, valor: ShortString"};
+    if (tipo == "CHECKED_LINES") return {"Int32", "tipo: Int32"};
+    if (tipo == "FINDING_RULE") return {"Int32", ""};
     if (tipo == "RECORD") return {"Int32", ""}; // the parameters come from the record's declaration
     throw std::runtime_error("o tipo " + std::string(tipo) + " não tem assinatura em Pascal");
 }
@@ -304,6 +309,10 @@ Assinatura assinaturaCsharp(std::string_view tipo) {
                 "byte[] registro, int indice, [In, Out] byte[] nome, [In, Out] byte[] rotulo, out int tipo, "
                 "out int largura, out int decimais, out int posicao"};
     if (tipo == "EXPLAIN") return {"int", "[In, Out] byte[] destino, int capacidade"};
+    if (tipo == "FILE_CHECK") return {"int", "byte[] arquivo, Constatacao constatacao, IntPtr contexto"};
+    if (tipo == "FINDING_FIELD") return {"int", "[In, Out] byte[] rotulo, [In, Out] byte[] valor"};
+    if (tipo == "CHECKED_LINES") return {"int", "int tipo"};
+    if (tipo == "FINDING_RULE") return {"int", ""};
     if (tipo == "RECORD") return {"int", ""}; // the parameters come from the record's declaration
     throw std::runtime_error("o tipo " + std::string(tipo) + " não tem assinatura em C#");
 }

@@ -37,6 +37,11 @@ type
     written. }
   TQvAviso = procedure(Texto: PAnsiChar); stdcall;
 
+  { A finding of Verifica_Arquivo_SEF: the line (0 for the whole file), the record's header, the
+    severity (2 rejection, 1 warning) and the message, zero-terminated, valid during the call. }
+  TQvConstatacao = procedure(Contexto: Pointer; Linha: Int32; Registro: PAnsiChar; Gravidade: Int32;
+    Mensagem: PAnsiChar); stdcall;
+
   { A counted text the caller owns: count -1 marks it as a constant that the library never changes
     or frees. At most 255 characters here, plus the zero byte. }
   TQvTextoContado = packed record
@@ -280,6 +285,10 @@ function Registro88_S85_D30(const icmsSubstitutoEntrada, icmsSubstitutoSaidasEst
 function Registro88_S89_D00(const periodoFiscal, numeroObservacao, livro, inscricaoEstadualReferenciada,
   numeroDocumentoFiscal, modeloDocumentoFiscal, dataDocumentoFiscal, atoNormativo, numeroAtoNormativo,
   anoAtoNormativo, capitulacaoNorma, textoLivre: ShortString): Int32; stdcall; external QuelvarDLL;
+function Verifica_Arquivo_SEF(const arquivo: ShortString; constatacao: TQvConstatacao; contexto: Pointer): Int32; stdcall; external QuelvarDLL;
+function Campo_Constatacao(var rotulo, valor: ShortString): Int32; stdcall; external QuelvarDLL;
+function Regra_Constatacao: Int32; stdcall; external QuelvarDLL;
+function Linhas_Verificadas(tipo: Int32): Int32; stdcall; external QuelvarDLL;
 { </gerado> }
 
 { Fills T with the characters of S as a constant counted text. }

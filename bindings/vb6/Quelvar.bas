@@ -362,6 +362,12 @@ Public Declare Function Registro88_S89_D00 Lib "Quelvar.dll" (ByRef periodoFisca
     ByRef numeroDocumentoFiscal As Byte, ByRef modeloDocumentoFiscal As Byte, _
     ByRef dataDocumentoFiscal As Byte, ByRef atoNormativo As Byte, ByRef numeroAtoNormativo As Byte, _
     ByRef anoAtoNormativo As Byte, ByRef capitulacaoNorma As Byte, ByRef textoLivre As Byte) As Long
+Public Declare Function Verifica_Arquivo_SEF Lib "Quelvar.dll" (ByRef arquivo As Byte, _
+    ByVal constatacao As Long, ByVal contexto As Long) As Long
+Public Declare Function Campo_Constatacao Lib "Quelvar.dll" (ByRef rotulo As Byte, _
+    ByRef valor As Byte) As Long
+Public Declare Function Regra_Constatacao Lib "Quelvar.dll" () As Long
+Public Declare Function Linhas_Verificadas Lib "Quelvar.dll" (ByVal tipo As Long) As Long
 ' </gerado>
 
 ' O código Unicode do byte &H80 + i em Windows-1252 (i de 0 a 31); 0 nos cinco bytes sem caractere,

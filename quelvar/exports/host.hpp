@@ -35,6 +35,10 @@ enum class ExportKind {
     DESCRIBE_FIELD,
     EXPLAIN,
     RECORD,
+    FILE_CHECK,
+    FINDING_FIELD,
+    FINDING_RULE,
+    CHECKED_LINES,
     MEMORY
 };
 

@@ -9,6 +9,12 @@
 #include "records/registros.hpp"
 #include "session/session.hpp"
 #include "validate/validate.hpp"
+#include "verificacao/verificacao.hpp"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <string>
 
 using namespace qv::exports;
 
@@ -39,6 +45,76 @@ TrancaSessao trancaSessao;
     } catch (...) {
         return -1;
     }
+}
+
+// The finding that a callback of Verifica_Arquivo_SEF is handling on this thread, copied (not
+// pointed to), so that a callback left by longjmp leaves nothing dangling behind it. Plain bytes:
+// a thread's copy needs no destructor (none runs for a library unloaded before its threads end).
+struct ConstatacaoAtual {
+    bool ativa = false;
+    std::int32_t coluna = 0;
+    std::int32_t regra = 0;
+    std::array<unsigned char, 256> rotulo{}; // short texts
+    std::array<unsigned char, 256> valor{};
+};
+thread_local ConstatacaoAtual constatacaoAtual;
+
+// What the last check of this thread read, for Linhas_Verificadas.
+thread_local qv::verificacao::Resumo ultimoResumo;
+
+int32_t limitado(std::size_t n) {
+    return static_cast<int32_t>(std::min<std::size_t>(n, INT32_MAX));
+}
+
+// The check takes no lock: it has a session of its own and reads nothing that the exports' session
+// changes, so it neither waits for a thread that writes records nor keeps it waiting.
+int32_t verificaArquivo(const unsigned char* arquivo, QvConstatacao constatacao, void* contexto) noexcept {
+    using qv::platform::ArquivoLido;
+    ultimoResumo = {};
+    const std::string_view nome = shortText(arquivo);
+    if (nome.empty()) return QV_ARQUIVO_FALTANDO;
+    bool interrompida = false;
+    qv::verificacao::Resultado r;
+    try {
+        std::string mensagem;
+        std::string cabecalho;
+        const auto receptor = [&](const qv::verificacao::Constatacao& c) {
+            if (constatacao == nullptr || interrompida) return;
+            cabecalho.assign(c.registro);
+            mensagem.assign(c.mensagem);
+            const ConstatacaoAtual anterior = constatacaoAtual;
+            constatacaoAtual.ativa = true;
+            constatacaoAtual.coluna = limitado(c.coluna);
+            constatacaoAtual.regra = static_cast<std::int32_t>(c.regra);
+            storeShort(constatacaoAtual.rotulo.data(), c.rotulo);
+            storeShort(constatacaoAtual.valor.data(), c.valor);
+            try {
+                constatacao(contexto, limitado(c.linha), cabecalho.c_str(),
+                            static_cast<std::int32_t>(c.gravidade), mensagem.c_str());
+            } catch (...) {
+                interrompida = true; // the host's exception ends the check; it is not passed on
+            }
+            constatacaoAtual = anterior;
+        };
+        r = qv::verificacao::verificaArquivo(qv::platform::NomeSistema(nome), receptor);
+    } catch (...) {
+        constatacaoAtual = {};
+        return QV_VERIFICACAO_INTERROMPIDA;
+    }
+    ultimoResumo = r.resumo;
+    switch (r.abertura) {
+    case ArquivoLido::Abertura::aberto:
+        break;
+    case ArquivoLido::Abertura::faltando:
+        return QV_ARQUIVO_FALTANDO;
+    case ArquivoLido::Abertura::pasta:
+        return QV_ARQUIVO_PASTA;
+    case ArquivoLido::Abertura::erro:
+        return QV_ARQUIVO_ERRO_LEITURA;
+    }
+    if (interrompida) return QV_VERIFICACAO_INTERROMPIDA;
+    if (r.erroLeitura) return QV_ARQUIVO_ERRO_LEITURA;
+    return limitado(r.resumo.constatacoes);
 }
 
 } // namespace
@@ -251,6 +327,32 @@ QV_API uint8_t QV_CALL Verifica_InscEst(const unsigned char* inscricao, const un
         const CountedText estado(uf);
         return static_cast<uint8_t>(qv::Verifica_InscEst(ie.view(), estado.view()) ? 1 : 0);
     });
+}
+
+QV_API int32_t QV_CALL Verifica_Arquivo_SEF(const unsigned char* arquivo, QvConstatacao constatacao,
+                                            void* contexto) {
+    return verificaArquivo(arquivo, constatacao, contexto);
+}
+
+QV_API int32_t QV_CALL Campo_Constatacao(unsigned char* rotulo, unsigned char* valor) {
+    const ConstatacaoAtual& c = constatacaoAtual;
+    const bool comCampo = c.ativa && c.coluna > 0;
+    if (rotulo != nullptr) storeShort(rotulo, comCampo ? shortText(c.rotulo.data()) : std::string_view());
+    if (valor != nullptr) storeShort(valor, comCampo ? shortText(c.valor.data()) : std::string_view());
+    return comCampo ? c.coluna : 0;
+}
+
+QV_API int32_t QV_CALL Regra_Constatacao(void) {
+    return constatacaoAtual.ativa ? constatacaoAtual.regra : 0;
+}
+
+QV_API int32_t QV_CALL Linhas_Verificadas(int32_t tipo) {
+    const qv::verificacao::Resumo& r = ultimoResumo;
+    if (tipo == 0) return limitado(r.linhas);
+    if (tipo == -1) return limitado(r.desconhecidas);
+    for (std::size_t i = 0; i < qv::numEstatisticas; ++i)
+        if (qv::tiposRegistro[i] == tipo) return limitado(r.porTipo[i]);
+    return 0;
 }
 
 } // extern "C"

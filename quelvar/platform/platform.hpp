@@ -3,6 +3,7 @@
 // converts them to what the system uses.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,6 +66,30 @@ inline bool appendToFile(std::string_view name, std::string_view bytes, bool* in
 inline bool syncFile(std::string_view name) {
     return syncFile(NomeSistema(name));
 }
+
+// A file read from its start, piece by piece, so that a file of any size is read without holding
+// it whole (the file check). The name is the file system's form of a Windows-1252 name.
+class ArquivoLido {
+  public:
+    enum class Abertura {
+        aberto,   // open for reading
+        faltando, // no file of that name (or a folder of the path is missing)
+        pasta,    // the name is a folder
+        erro,     // it cannot be opened for reading (permissions), or is no regular file (a pipe, a device)
+    };
+    ArquivoLido() = default;
+    ~ArquivoLido();
+    ArquivoLido(const ArquivoLido&) = delete;
+    ArquivoLido& operator=(const ArquivoLido&) = delete;
+
+    Abertura abre(const NomeSistema& nome);
+    // Reads up to n bytes into destino: how many were read, 0 at the end of the file, -1 when the
+    // read failed.
+    std::ptrdiff_t le(char* destino, std::size_t n);
+
+  private:
+    std::intptr_t arquivo_ = -1; // the descriptor (POSIX) or the handle (Windows); -1: none
+};
 
 // A number that tells the calling thread from every other thread alive; never 0. Where the
 // compiler reads the thread pointer (the address of the thread's control block, kept in a

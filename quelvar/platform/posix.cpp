@@ -160,6 +160,49 @@ bool syncFile(const NomeSistema& name) {
     return ok;
 }
 
+ArquivoLido::~ArquivoLido() {
+    if (arquivo_ >= 0) ::close(static_cast<int>(arquivo_));
+}
+
+// A folder opens for reading on POSIX: it is told apart by its kind before anything is read. Only
+// a regular file is read: a named pipe without a writer would hold the caller forever, and a
+// device has no end; both are refused as unreadable (opened without waiting, then closed).
+ArquivoLido::Abertura ArquivoLido::abre(const NomeSistema& nome) {
+    if (arquivo_ >= 0) ::close(static_cast<int>(arquivo_));
+    arquivo_ = -1;
+    const std::string& path = nome.caminho();
+    if (path.empty()) return Abertura::faltando;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Abertura::faltando;
+        if (errno == EISDIR) return Abertura::pasta;
+        return Abertura::erro;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return Abertura::erro;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? Abertura::pasta : Abertura::erro;
+    }
+    arquivo_ = fd;
+    return Abertura::aberto;
+}
+
+std::ptrdiff_t ArquivoLido::le(char* destino, std::size_t n) {
+    if (arquivo_ < 0) return -1;
+    ssize_t lidos;
+    do {
+        lidos = ::read(static_cast<int>(arquivo_), destino, n);
+    } while (lidos < 0 && errno == EINTR);
+    return lidos;
+}
+
 #ifndef QV_ID_THREAD_INLINE
 std::uintptr_t idThread() noexcept {
     const pthread_t self = ::pthread_self();

@@ -151,6 +151,45 @@ bool syncFile(const NomeSistema& name) {
     return h.close() && ok;
 }
 
+ArquivoLido::~ArquivoLido() {
+    if (arquivo_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(arquivo_));
+}
+
+// The file is shared with every other use while it is read: a program that is still writing it,
+// or removes it, is not stopped by the check. Only a file on a disk is read.
+ArquivoLido::Abertura ArquivoLido::abre(const NomeSistema& nome) {
+    if (arquivo_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(arquivo_));
+    arquivo_ = -1;
+    const std::wstring& path = nome.caminho();
+    if (path.empty()) return Abertura::faltando;
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD e = ::GetLastError();
+        return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND || e == ERROR_INVALID_NAME
+                   ? Abertura::faltando
+                   : Abertura::erro;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Abertura::pasta;
+    const HANDLE h =
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return Abertura::erro;
+    if (::GetFileType(h) != FILE_TYPE_DISK) { // a device or a pipe: no file to read to its end
+        ::CloseHandle(h);
+        return Abertura::erro;
+    }
+    arquivo_ = reinterpret_cast<std::intptr_t>(h);
+    return Abertura::aberto;
+}
+
+std::ptrdiff_t ArquivoLido::le(char* destino, std::size_t n) {
+    if (arquivo_ == -1) return -1;
+    DWORD lidos = 0;
+    const DWORD pedido = static_cast<DWORD>(std::min<std::size_t>(n, 1u << 30));
+    if (!::ReadFile(reinterpret_cast<HANDLE>(arquivo_), destino, pedido, &lidos, nullptr)) return -1;
+    return static_cast<std::ptrdiff_t>(lidos);
+}
+
 std::uintptr_t idThread() noexcept {
     return ::GetCurrentThreadId();
 }

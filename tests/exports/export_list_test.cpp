@@ -79,6 +79,11 @@ constexpr bool kindRecord = std::is_same_v<typename Signature<F>::Result, int32_
                    int32_t(QV_CALL*)(Text, int32_t, Area, Area, int32_t*, int32_t*, int32_t*, int32_t*)>
 #define QV_KIND_EXPLAIN(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(char*, int32_t)>
 #define QV_KIND_RECORD(name) kindRecord<decltype(&name)>
+#define QV_KIND_FILE_CHECK(name)                                                                             \
+    std::is_same_v<decltype(&name), int32_t(QV_CALL*)(Text, QvConstatacao, void*)>
+#define QV_KIND_FINDING_FIELD(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(Area, Area)>
+#define QV_KIND_FINDING_RULE(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(void)>
+#define QV_KIND_CHECKED_LINES(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(int32_t)>
 #define QV_KIND_MEMORY(name) true
 
 struct Declared {

@@ -327,6 +327,41 @@ TEST_F(SefgenCheck, JsonFindings) {
                   summary}));
 }
 
+// --regras adds the findings of the rules between records: the sample's sale to Bahia (invoice
+// 000456, model 01, in force) has no items in record 54, and the service of its record 77 no record
+// 75; both are warnings of the rules' page. Without --regras the same file checks clean (above).
+TEST_F(SefgenCheck, RulesBetweenRecordsOnRequest) {
+    const std::string path = file("janeiro.txt", janeiro);
+    const Result r = sefgen({"check", "--regras", path});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(findings(r, path),
+              (std::vector<std::string>{
+                  ":4: REGISTRO 50: Registro 50 de modelo 01 sem registro 54 com os seus itens (CNPJ "
+                  "07654321000159, "
+                  "modelo 01, série 1, número 000456)",
+                  ":24: REGISTRO 77: Registro 77 sem registro 75 correspondente (código do serviço SRV001)"}))
+        << r.out;
+    EXPECT_TRUE(r.out.ends_with("\n2 constatações.\n")) << r.out;
+
+    // A rule finding in JSON: no message number, no single field.
+    Lines lines = crlfLines(janeiro);
+    lines[20].swap(lines[21]); // the two records 75 out of the order of their codes
+    const std::string swapped = file("trocado.txt", joinCrlf(lines));
+    const Result j = sefgen({"check", "--regras", "--json", swapped});
+    EXPECT_NE(j.out.find(
+                  "\"line\":22,\"record\":\"REGISTRO 75\",\"number\":null,\"message\":\"Registro 75 "
+                  "fora da ordem de código do produto: PROD001 depois de PROD002 (linha 21)\",\"field\":null,"
+                  "\"value\":null}"),
+              std::string::npos)
+        << j.out;
+
+    // Standard input with the rules too.
+    const Result in =
+        sefgentest::sefgen({"check", "--regras", "-"}, {dir.path(), {"LC_ALL=pt_BR.UTF-8"}, false}, path);
+    EXPECT_EQ(in.status, 1) << in.out;
+    EXPECT_NE(in.out.find("-:24: REGISTRO 77: Registro 77 sem registro 75"), std::string::npos) << in.out;
+}
+
 // A row of sefgen mostra: the label, the value as written between quotes and the value read.
 bool hasRow(const std::string& out, const std::string& label, const std::string& written,
             const std::string& read = "") {

@@ -1,5 +1,6 @@
-// `sefgen check` and `sefgen mostra`: SEF files read back with the record declarations of the
-// library, line by line in constant memory.
+// `sefgen check` and `sefgen mostra`: SEF files read back line by line in constant memory. check is
+// a host of the library's file check (Verifica_Arquivo_SEF); mostra reads the record declarations
+// of the core.
 #pragma once
 
 #include <cstddef>
@@ -11,10 +12,12 @@ namespace sefgen {
 struct CheckOptions {
     std::string file;
     bool json = false;
+    bool regras = false; // the findings of the rules between records too
 };
 
 // Checks a SEF file: one finding per line on standard output, then a summary. Exit status: 0 with
-// no finding, 1 with findings, 2 when the file cannot be read.
+// no finding, 1 with findings, 2 when the file cannot be read. Without `regras`, the findings of
+// the rules between records are left out.
 int check(const CheckOptions& options);
 
 struct ShowOptions {

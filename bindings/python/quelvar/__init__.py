@@ -37,6 +37,7 @@ from ._biblioteca import (
     le_texto_curto,
     texto_curto,
     _AVISO,
+    _CONSTATACAO,
 )
 
 __version__ = "1.0.3"
@@ -136,6 +137,22 @@ class Estatistica(NamedTuple):
     gravados: int
     observacoes: int
     erros: int
+
+
+class Constatacao(NamedTuple):
+    """One finding of verifica_arquivo_sef: the line (0 for the whole file), the record's header
+    ("REGISTRO 54", or "" when none), the severity (2 rejection, 1 warning), the message, the
+    field it names (label and value, or None) with its column (0 when none), and the rule between
+    records it breaks (0 for a check of one line or of the file's form)."""
+
+    linha: int
+    registro: str
+    gravidade: int
+    mensagem: str
+    rotulo: object
+    valor: object
+    coluna: int
+    regra: int
 
 
 def _em_branco(nome):
@@ -363,6 +380,37 @@ def _funcao(exportacao, tipo, nome):
             c()(ponte)
             _aviso_instalado = ponte  # kept alive while the library may call it
 
+    elif tipo == "FILE_CHECK":
+
+        def f(arquivo):
+            """Checks a whole SEF file (its name a str): the list of its findings, each a
+            Constatacao, in the order the library gives them. OSError when the file is missing, a
+            folder, or cannot be read."""
+            lib = biblioteca()
+            achadas = []
+
+            def recebe(_contexto, linha, registro, gravidade, mensagem):
+                rotulo, valor = texto_curto(""), texto_curto("")
+                coluna = lib.Campo_Constatacao(rotulo, valor)
+                achadas.append(
+                    Constatacao(
+                        linha,
+                        de_cp1252(registro or b""),
+                        gravidade,
+                        de_cp1252(mensagem or b""),
+                        le_texto_curto(rotulo) if coluna else None,
+                        le_texto_curto(valor) if coluna else None,
+                        coluna,
+                        lib.Regra_Constatacao(),
+                    )
+                )
+
+            r = c()(texto_curto(arquivo, f"{nome}(): o arquivo"), _CONSTATACAO(recebe), None)
+            if r < 0:
+                motivo = {-1: "não existe", -2: "é uma pasta", -3: "não pôde ser lido"}.get(r, "não foi verificado")
+                raise OSError(f"{nome}(): o arquivo {arquivo!r} {motivo}")
+            return achadas
+
     else:
         return None
     f.__name__ = f.__qualname__ = nome
@@ -372,7 +420,7 @@ def _funcao(exportacao, tipo, nome):
 
 
 _aviso_instalado = None
-__all__ = ["Sessao", "Estatistica", "RegistroRejeitado", "CampoDescrito", "RegistroDescrito", "REGISTROS", "EXPORTACOES", "NOMES_PADRAO", "VARIAVEL_BIBLIOTECA", "caminho_biblioteca"]
+__all__ = ["Sessao", "Estatistica", "RegistroRejeitado", "CampoDescrito", "RegistroDescrito", "Constatacao", "REGISTROS", "EXPORTACOES", "NOMES_PADRAO", "VARIAVEL_BIBLIOTECA", "caminho_biblioteca"]
 for _exportacao, _tipo, _, _nome in EXPORTACOES:
     _f = _funcao(_exportacao, _tipo, _nome)
     if _f is not None:

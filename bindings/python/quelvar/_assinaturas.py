@@ -130,6 +130,10 @@ EXPORTACOES = (
     ("Registro88_S85_D20", "RECORD", 4, "registro88_s85_d20"),
     ("Registro88_S85_D30", "RECORD", 6, "registro88_s85_d30"),
     ("Registro88_S89_D00", "RECORD", 12, "registro88_s89_d00"),
+    ("Verifica_Arquivo_SEF", "FILE_CHECK", 3, "verifica_arquivo_sef"),
+    ("Campo_Constatacao", "FINDING_FIELD", 2, "campo_constatacao"),
+    ("Regra_Constatacao", "FINDING_RULE", 0, "regra_constatacao"),
+    ("Linhas_Verificadas", "CHECKED_LINES", 1, "linhas_verificadas"),
 )
 
 # The parameters of every record export: (name, kind, width, implied decimals, trace label)

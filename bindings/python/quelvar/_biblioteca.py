@@ -130,7 +130,10 @@ def _carrega():
 
 _P = ctypes.c_void_p
 _I = ctypes.c_int32
-_AVISO = (ctypes.WINFUNCTYPE if sys.platform == "win32" else ctypes.CFUNCTYPE)(None, ctypes.c_char_p)
+_FUNCAO = ctypes.WINFUNCTYPE if sys.platform == "win32" else ctypes.CFUNCTYPE
+_AVISO = _FUNCAO(None, ctypes.c_char_p)
+# A finding of Verifica_Arquivo_SEF: (contexto, linha, registro, gravidade, mensagem).
+_CONSTATACAO = _FUNCAO(None, _P, _I, ctypes.c_char_p, _I, ctypes.c_char_p)
 
 # The C signature of each kind of export (the kinds of the list of exports): (result, arguments).
 _TIPOS = {
@@ -151,6 +154,10 @@ _TIPOS = {
     "DESCRIBE_FIELD": (_I, (_P, _I, _P, _P) + (ctypes.POINTER(_I),) * 4),
     "EXPLAIN": (_I, (ctypes.c_char_p, _I)),
     "RECORD": (_I, None),
+    "FILE_CHECK": (_I, (_P, _CONSTATACAO, _P)),
+    "FINDING_FIELD": (_I, (_P, _P)),
+    "FINDING_RULE": (_I, ()),
+    "CHECKED_LINES": (_I, (_I,)),
 }
 
 _biblioteca = None

@@ -63,3 +63,28 @@ def test_aviso_recebe_o_texto_quando_o_log_nao_pode_ser_escrito(na_pasta):
     assert avisos == ["Erro ao tentar escrever no arquivo " + log]
     with pytest.raises(OSError, match="não pôde ser lido"):
         s.estatisticas
+
+
+def test_verifica_arquivo_sef(na_pasta):
+    """A record 54 of model 99 alone in a file: the record's own message names its field; the
+    file's missing records are findings of the whole file; a missing file raises OSError."""
+    linha54 = (
+        "54" + "10456237000135" + "99" + "1  " + "000123" + "1102" + "000" + "001" + "PROD001".ljust(14)
+        + "0" * (11 + 5 * 12 + 4) + "ISENTO".ljust(14) + "20050103" + "PE" + "01" + "00"
+    )
+    with open("sef.txt", "wb") as f:
+        f.write((linha54 + "\r\n").encode("cp1252"))
+    achadas = quelvar.verifica_arquivo_sef("sef.txt")
+    modelo = [c for c in achadas if c.mensagem.startswith("-2 ")]
+    assert modelo == [
+        quelvar.Constatacao(
+            1, "REGISTRO 54", 2, "-2   Código de Modelo de Documento Fiscal Inválido :: 99", "Modelo:", "99", 17, 0
+        )
+    ]
+    assert quelvar.Constatacao(0, "", 2, "o arquivo não tem Registro 90", None, None, 0, 0) in achadas
+    # The rules between records come last: the product of record 54 has no record 75.
+    assert achadas[-1] == quelvar.Constatacao(
+        1, "REGISTRO 54", 2, "Registro 54 sem registro 75 correspondente (código do produto PROD001)", None, None, 0, 11
+    )
+    with pytest.raises(OSError):
+        quelvar.verifica_arquivo_sef("faltando.txt")
