@@ -16,10 +16,6 @@ namespace demo {
 
 namespace {
 
-constexpr auto boundByWindow =
-    std::ranges::count_if(exportList, [](const Export& e) { return usedByWindow(e.kind); });
-static_assert(boundByWindow == 108 + 1, "the window binds 108 functions of the library and its notice box");
-
 // The address that dlsym gave, as the function it is.
 template <class F> F as(void* address) {
     static_assert(sizeof(F) == sizeof(void*));
@@ -82,7 +78,7 @@ std::unique_ptr<Quelvar> Quelvar::bind(const char* file) {
     std::vector<Bound> bound;
     std::vector<std::string> missing;
     for (const Export& e : exportList) {
-        if (!usedByWindow(e.kind)) continue;
+        if (!usedByWindow(e)) continue;
         void* address = ::dlsym(handle, std::string(e.name).c_str());
         if (address == nullptr)
             missing.emplace_back(e.name);

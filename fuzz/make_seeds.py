@@ -15,7 +15,9 @@ CORPUS = os.path.join(ROOT, "fuzz", "corpus")
 exports = []  # (name, kind, n) in the order of the export list
 with open(os.path.join(ROOT, "quelvar", "exports", "exports.def"), encoding="utf-8") as f:
     for m in re.finditer(r"^QV_EXPORT\((\w+), (\w+), (\d+)\)", f.read(), re.M):
-        exports.append((m.group(1), m.group(2), int(m.group(3))))
+        # The target numbers the library's own exports; the memory manager's are not among them.
+        if m.group(2) != "MEMORY":
+            exports.append((m.group(1), m.group(2), int(m.group(3))))
 index = {name: i for i, (name, _, _) in enumerate(exports)}
 
 # The file names of the target: 1 "sef.txt", 2 "erro.txt", 3 "log.txt".
@@ -62,8 +64,12 @@ def one_call(name, kind, n):
         return call(name, b"\x01", int32(255), bytes([8]) + b"31012005".ljust(255, b"\0"))
     if kind in ("DATE_TEST", "DATE_VALUE"):
         return call(name, short("20050131"))
+    if name == "Verifica_CNPJ_Alfanumerico":
+        return call(name, short("12.ABC.345/01DE-35"))
     if kind == "VALIDATOR":
         return call(name, short("1"))
+    if name == "Verifica_InscEst_UF":
+        return call(name, short("0321418-40"), short("PE"))
     if kind == "VALIDATOR_PAIR":
         return call(name, short("50050000"), short("PE"))
     if kind == "VALIDATOR_COUNTED":

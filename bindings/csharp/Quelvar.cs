@@ -421,6 +421,10 @@ namespace Quelvar
             byte[] modeloDoDocumentoFiscal, byte[] dataDoDocumentoFiscal, byte[] atoNormativo,
             byte[] numeroDoAtoNormativo, byte[] anoDoAtoNormativo, byte[] capitulacaoDaNorma,
             byte[] textoLivre);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern byte Verifica_InscEst_UF(byte[] inscricao, byte[] uf);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern byte Verifica_CNPJ_Alfanumerico(byte[] valor);
         // </gerado>
 
         // Code points of the bytes 0x80 to 0x9F in Windows-1252; 0 marks the five unused bytes,

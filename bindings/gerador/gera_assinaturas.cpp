@@ -37,6 +37,25 @@ constexpr Exportacao exportacoes[] = {
 #include "exports/exports.def"
 };
 
+// The names of the two parameters of each validator of two short texts (VALIDATOR_PAIR), as the
+// header names them: the kind says only that both are short texts. A pair validator missing here
+// stops the generator, so that a new one is named, not given another's names.
+struct NomesPar {
+    std::string_view exportacao;
+    std::string_view primeiro;
+    std::string_view segundo;
+};
+constexpr NomesPar nomesPares[] = {
+    {"Verifica_CEP_UF", "cep", "uf"},
+    {"Verifica_InscEst_UF", "inscricao", "uf"},
+};
+
+const NomesPar* nomesPar(std::string_view exportacao) {
+    for (const NomesPar& p : nomesPares)
+        if (p.exportacao == exportacao) return &p;
+    return nullptr;
+}
+
 enum class Linguagem { python, pascal, csharp };
 
 // The plain ASCII letters of a Windows-1252 letter with an accent (or a ligature); empty for a
@@ -288,6 +307,14 @@ std::string geraPython() {
         o << "    (\"" << e.nome << "\", \"" << e.tipo << "\", " << e.argumentos << ", \""
           << nomePython(e.nome) << "\"),\n";
     o << ")\n\n";
+    o << "# The names of the two parameters of every validator of two short texts\n";
+    o << "PARES = {\n";
+    for (const Exportacao& e : exportacoes)
+        if (e.tipo == "VALIDATOR_PAIR") {
+            const NomesPar* p = nomesPar(e.nome);
+            o << "    \"" << e.nome << "\": (\"" << p->primeiro << "\", \"" << p->segundo << "\"),\n";
+        }
+    o << "}\n\n";
     o << "# The parameters of every record export: (name, kind, width, trace label)\n";
     o << "REGISTROS = {\n";
     for (const qv::RegistroDeclarado& r : qv::registrosDeclarados()) {
@@ -323,7 +350,7 @@ Assinatura assinaturaPascal(std::string_view tipo) {
     if (tipo == "DATE_VALUE") return {"Double", "const data: ShortString"};
     if (tipo == "DATE_CONVERT") return {"", "var data: ShortString; capacidade: Int32"};
     if (tipo == "VALIDATOR") return {"Byte", "const valor: ShortString"};
-    if (tipo == "VALIDATOR_PAIR") return {"Byte", "const cep, uf: ShortString"};
+    if (tipo == "VALIDATOR_PAIR") return {"Byte", ""}; // parameters named by nomesPares
     if (tipo == "VALIDATOR_COUNTED") return {"Byte", "inscricao, uf: PAnsiChar"};
     return {"Int32", ""};
 }
@@ -339,7 +366,7 @@ Assinatura assinaturaCsharp(std::string_view tipo) {
     if (tipo == "DATE_VALUE") return {"double", "byte[] data"};
     if (tipo == "DATE_CONVERT") return {"void", "[In, Out] byte[] data, int capacidade"};
     if (tipo == "VALIDATOR") return {"byte", "byte[] valor"};
-    if (tipo == "VALIDATOR_PAIR") return {"byte", "byte[] cep, byte[] uf"};
+    if (tipo == "VALIDATOR_PAIR") return {"byte", ""}; // parameters named by nomesPares
     if (tipo == "VALIDATOR_COUNTED") return {"byte", "IntPtr inscricao, IntPtr uf"};
     return {"int", ""};
 }
@@ -371,6 +398,10 @@ std::string geraPascal() {
     for (const Exportacao& e : exportacoes) {
         const Assinatura a = assinaturaPascal(e.tipo);
         std::string params(e.argumentos == 0 ? "" : a.parametros);
+        if (e.tipo == "VALIDATOR_PAIR") {
+            const NomesPar* p = nomesPar(e.nome);
+            params = "const " + std::string(p->primeiro) + ", " + std::string(p->segundo) + ": ShortString";
+        }
         if (e.tipo == "RECORD") {
             const qv::RegistroDeclarado* r = qv::registroPorExportacao(e.nome);
             const auto ps = parametros(*r, Linguagem::pascal);
@@ -394,6 +425,10 @@ std::string geraCsharp() {
     for (const Exportacao& e : exportacoes) {
         const Assinatura a = assinaturaCsharp(e.tipo);
         std::string params(e.argumentos == 0 ? "" : a.parametros);
+        if (e.tipo == "VALIDATOR_PAIR") {
+            const NomesPar* p = nomesPar(e.nome);
+            params = "byte[] " + std::string(p->primeiro) + ", byte[] " + std::string(p->segundo);
+        }
         if (e.tipo == "RECORD") {
             const auto ps = parametros(*qv::registroPorExportacao(e.nome), Linguagem::csharp);
             params.clear();
@@ -463,6 +498,14 @@ int main(int argc, char** argv) {
         if (r.layout->parametros() != static_cast<std::size_t>(r.parametros)) {
             std::cerr << "gera_assinaturas: " << r.exportacao << " declara " << r.layout->parametros()
                       << " campos e a lista de exportações diz " << r.parametros << "\n";
+            return 1;
+        }
+    }
+    for (const Exportacao& e : exportacoes) {
+        if (e.tipo == "VALIDATOR_PAIR" && nomesPar(e.nome) == nullptr) {
+            std::cerr
+                << "gera_assinaturas: " << e.nome
+                << " recebe dois textos curtos, mas os nomes dos seus parâmetros não estão em nomesPares\n";
             return 1;
         }
     }

@@ -282,6 +282,8 @@ function Registro88_S85_D30(const icmsSubstitutoPelasEntrada, icmsSubstitutoPela
 function Registro88_S89_D00(const periodoFiscal, numeroDaObservacao, livro, inscricaoEstadualReferenciada,
   numeroDoDocumentoFiscal, modeloDoDocumentoFiscal, dataDoDocumentoFiscal, atoNormativo, numeroDoAtoNormativo,
   anoDoAtoNormativo, capitulacaoDaNorma, textoLivre: ShortString): Int32; stdcall; external QuelvarDLL;
+function Verifica_InscEst_UF(const inscricao, uf: ShortString): Byte; stdcall; external QuelvarDLL;
+function Verifica_CNPJ_Alfanumerico(const valor: ShortString): Byte; stdcall; external QuelvarDLL;
 { </gerado> }
 
 { Fills T with the characters of S as a constant counted text. }

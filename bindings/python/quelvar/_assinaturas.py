@@ -126,7 +126,15 @@ EXPORTACOES = (
     ("Registro88_S85_D20", "RECORD", 4, "registro88_s85_d20"),
     ("Registro88_S85_D30", "RECORD", 6, "registro88_s85_d30"),
     ("Registro88_S89_D00", "RECORD", 12, "registro88_s89_d00"),
+    ("Verifica_InscEst_UF", "VALIDATOR_PAIR", 2, "verifica_insc_est_uf"),
+    ("Verifica_CNPJ_Alfanumerico", "VALIDATOR", 1, "verifica_cnpj_alfanumerico"),
 )
+
+# The names of the two parameters of every validator of two short texts
+PARES = {
+    "Verifica_CEP_UF": ("cep", "uf"),
+    "Verifica_InscEst_UF": ("inscricao", "uf"),
+}
 
 # The parameters of every record export: (name, kind, width, trace label)
 REGISTROS = {
