@@ -1,5 +1,6 @@
 # Cross-building the Windows x86 library (stdcall exports) with Debian's mingw-w64 (posix thread
-# model). 32-bit programs cannot run on this machine's kernel: nothing built here is executed.
+# model). The x86 test suite is not built; the demonstration window Demo_Quelvar.exe runs its
+# window test under 32-bit wine (scripts/test-windows.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR X86)
 set(QUELVAR_MINGW_TRIPLE i686-w64-mingw32)

@@ -1,5 +1,5 @@
 # The ZIP package of the Windows build: what cmake/Install.cmake installs (the two DLLs and
-# sefgen.exe in bin, the header in include, the import libraries and the CMake package in lib),
+# sefgen.exe in bin, with Demo_Quelvar.exe from demo/win32, the header in include, the import libraries and the CMake package in lib),
 # with the module-definition files and the text on loading the library from Delphi, VB6 and C#.
 # cmake --build --preset windows-x64 --target package. Included before cmake/Packaging.cmake,
 # which includes CPack.

@@ -1,19 +1,15 @@
-// The message boxes of the window: every result the user is shown goes through this one
+// The message boxes of the Qt window: every result the user is shown goes through this one
 // interface, so that a test can record what the user would see instead of waiting for a click.
+// The core's boxes (Windows-1252) reach it converted.
 #pragma once
+
+#include "Core.h"
 
 #include <QString>
 
 class QWidget;
 
 namespace demo {
-
-enum class BoxKind {
-    Plain,  // a plain box with an OK button and the program's title: the results of the records
-    Titled, // a box with an OK button and a title of its own: the validators' answers
-    Notice, // the library's own box: an output file it could not write
-    Error,  // an error that escaped a button, or why the program cannot start
-};
 
 class MessageBoxes {
   public:
@@ -33,10 +29,5 @@ class ScreenBoxes : public MessageBoxes {
   private:
     QWidget* parent_ = nullptr;
 };
-
-// The title of the plain boxes and of the error boxes: the program's name.
-inline constexpr const char* programTitle = "Demo_Quelvar";
-// The title of the library's own box.
-inline constexpr const char* libraryTitle = "Quelvar";
 
 } // namespace demo

@@ -1,7 +1,10 @@
 // The buttons of the window and their sample data: what each button is captioned, which function
 // of the library it calls with which arguments, and its hint. The window is built from these
-// tables; no button has code of its own beyond what its step says.
+// tables; no button has code of its own beyond what its step says. Every text of the tables is
+// Windows-1252.
 #pragma once
+
+#include "format/encoding.hpp"
 
 #include <array>
 #include <cstddef>
@@ -10,8 +13,38 @@
 
 namespace demo {
 
+using namespace qv::literals;
+
 // The vendor, named in the window's caption and on the contact tab.
 inline constexpr std::string_view vendor = "Quelvar Sistemas";
+
+// The window's other fixed texts.
+inline constexpr std::string_view windowCaption = "Utilizando a Quelvar.dll :: por Quelvar Sistemas";
+static_assert(windowCaption.ends_with(vendor), "the caption names the vendor");
+inline constexpr std::string_view sefTab = "SEF";
+inline constexpr std::string_view functionsTab = "Funções Adicionais"_cp;
+inline constexpr std::string_view contactTab = "Contato";
+inline constexpr std::array<std::string_view, 3> fileLabels = {
+    "Arquivo de SEF:", "Arquivo de Erro:", "Arquivo de Log:"};
+inline constexpr std::array<std::string_view, 3> fileDefaults = {"c:\\SEF.txt", "c:\\Erro_SEF.txt",
+                                                                 "c:\\Log_SEF.txt"};
+inline constexpr std::string_view sairCaption = "Sai&r"; // bold, Alt+R
+inline constexpr std::string_view versaoCaption = "Versão da DLL"_cp;
+inline constexpr std::string_view versaoHint = "Verifica a Versão da DLL"_cp;
+inline constexpr std::string_view versionLabel = "v1.0";
+inline constexpr std::string_view sequencia01Caption = "Sequência 01(10, 11, 88, 90)"_cp;
+
+// The contact tab: the lines under the vendor's name, and the web and mail addresses that its two
+// labels open with the user's default browser or mail client.
+inline constexpr std::array<std::string_view, 4> contactLines = {
+    "Quelvar: a geração do arquivo SEF para os contribuintes do ICMS."_cp,
+    "Rua das Flores, 100, Sala 2, Boa Vista", "50.050-000  Recife - PE", "Telefone: (81) 3333-4444"};
+inline constexpr std::string_view siteLabel = "Página:"_cp;
+inline constexpr std::string_view siteText = "quelvar.example";
+inline constexpr const char* siteAddress = "https://quelvar.example/";
+inline constexpr std::string_view mailLabel = "E-mail:";
+inline constexpr std::string_view mailText = "suporte@quelvar.example";
+inline constexpr const char* mailAddress = "mailto:suporte@quelvar.example";
 
 // The sample values that the records and validators are given where any value of a kind will do
 // (the same as in the batch of sequence 01).

@@ -6,17 +6,11 @@
 
 namespace demo {
 
-ShortText::ShortText(QStringView text) {
+std::string toCp1252(QStringView text) {
     std::string cp1252;
-    for (const char32_t cp : text.toUcs4()) {
-        if (cp1252.size() == 255) break;
+    for (const char32_t cp : text.toUcs4())
         cp1252.push_back(static_cast<char>(qv::cp1252FromCodePoint(cp).value_or('?')));
-    }
-    text_ = qvhost::ShortText(cp1252);
-}
-
-ShortText ShortText::fromUtf8(std::string_view utf8) {
-    return ShortText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    return cp1252;
 }
 
 QString fromCp1252(std::string_view cp1252) {

@@ -1,36 +1,19 @@
-// The texts that the window hands to the library and gets back from it: short texts of
-// Windows-1252 characters, built from the window's constants and edits.
+// The texts of the Qt window: the core's Windows-1252 texts shown as QString, and the edits'
+// texts handed to the core in Windows-1252.
 #pragma once
-
-#include "exports/host.hpp"
 
 #include <QString>
 #include <QStringView>
 
-#include <array>
+#include <string>
 #include <string_view>
 
 namespace demo {
 
-// One length byte and up to 255 Windows-1252 characters, as the library reads its text
-// parameters. A character that Windows-1252 lacks becomes "?", and a text longer than 255
-// characters is cut to its first 255.
-class ShortText {
-  public:
-    ShortText() = default;
-    explicit ShortText(QStringView text);
-    // A constant of the program, written in UTF-8 in the sources.
-    static ShortText fromUtf8(std::string_view utf8);
+// Windows-1252 for the library; a character that Windows-1252 lacks becomes "?".
+std::string toCp1252(QStringView text);
 
-    const unsigned char* data() const { return text_.data(); }
-    // The characters, without the length byte.
-    std::string_view cp1252() const { return text_.cp1252(); }
-
-  private:
-    qvhost::ShortText text_;
-};
-
-// A Windows-1252 text from the library, for display.
+// A Windows-1252 text of the core or the library, for display.
 QString fromCp1252(std::string_view cp1252);
 
 } // namespace demo

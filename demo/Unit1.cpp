@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "Binding.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
 #include "Texts.h"
@@ -16,64 +15,59 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 #include <QUrl>
 
-#include <exception>
+#include <algorithm>
 #include <vector>
 
 namespace demo {
 
 namespace {
 
-// The window and its grids, in pixels.
-constexpr int formWidth = 808;
-constexpr int formHeight = 608;
-constexpr int buttonWidth = 113;
-constexpr int buttonHeight = 25;
-constexpr int rowStep = 32;
-constexpr int recordColumnStep = 136;
-constexpr int functionColumnStep = 128;
-constexpr int columns = 4;
-
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+QString text(std::string_view cp1252) {
+    return fromCp1252(cp1252);
 }
 
-// The boxes the library's notice goes to: those of the window that installed the handler.
-MessageBoxes* noticeBoxes = nullptr;
-
-// The library's box for an output file it could not write; its text is Windows-1252.
-void QV_CALL showNotice(const char* texto) {
-    if (noticeBoxes == nullptr || texto == nullptr) return;
-    try {
-        noticeBoxes->show(BoxKind::Notice, QString::fromLatin1(libraryTitle), fromCp1252(texto));
-    } catch (...) {
-        // Nothing may escape into the library; the library goes on as after any box.
-    }
+// The window's font: one size for every caption, in which every caption of the grids fits a
+// button of 113 pixels.
+QFont windowFont() {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPointSizeF(7.5);
+    return font;
 }
 
-// A caption whose text would not fit its button is drawn in a smaller size of the same font.
-void fitCaption(QPushButton* button) {
-    QString text = button->text();
-    text.remove(QLatin1Char('&'));
-    QFont font = button->font();
-    const int room = button->width() - 8;
-    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 5.5)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    if (font != button->font()) button->setFont(font);
-}
-
-QPushButton* gridButton(QWidget* page, int index, QPoint origin, int columnStep, std::string_view caption,
-                        std::string_view hint) {
-    auto* button = new QPushButton(utf8(caption), page);
-    button->setGeometry(origin.x() + (index % columns) * columnStep, origin.y() + (index / columns) * rowStep,
-                        buttonWidth, buttonHeight);
-    button->setToolTip(utf8(hint));
-    fitCaption(button);
+QPushButton* gridButton(QWidget* page, std::string_view caption, std::string_view hint) {
+    auto* button = new QPushButton(text(caption), page);
+    button->setToolTip(text(hint));
     return button;
+}
+
+// The caption as drawn, without the "&" that marks its shortcut.
+QString shownCaption(const QPushButton* button) {
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    return caption;
+}
+
+// The tab control, which tells where its pages lie as the style draws it.
+class PageControl : public QTabWidget {
+  public:
+    using QTabWidget::QTabWidget;
+    QRect pageRect() const {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+    }
+};
+
+QRect qrect(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
 }
 
 // A label that opens an address with the user's default browser or mail client when clicked.
@@ -104,137 +98,180 @@ class LinkLabel : public QLabel {
 
 } // namespace
 
-TForm1::TForm1(const Quelvar& quelvar, MessageBoxes& boxes, QWidget* parent)
+TForm1::TForm1(const Exports& quelvar, MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent)
-    , quelvar_(quelvar)
-    , boxes_(boxes) {
+    , coreBoxes_(boxes) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Utilizando a Quelvar.dll :: por ") + utf8(vendor));
-    setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-    setFixedSize(formWidth, formHeight);
-    if (const QScreen* desk = screen())
-        move(desk->availableGeometry().center() - QPoint(formWidth / 2, formHeight / 2));
+    setWindowTitle(text(windowCaption));
+    setFont(windowFont());
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, formWidth, formHeight);
     buildSefTab();
     buildFunctionsTab();
     buildContactTab();
     PageControl1->setCurrentWidget(TabSheet1);
     buildPanel();
 
+    LinhaStatus = new QPlainTextEdit(this);
+    LinhaStatus->setObjectName(QStringLiteral("LinhaStatus"));
+    LinhaStatus->setReadOnly(true);
+    LinhaStatus->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    LinhaStatus->setFrameShape(QFrame::StyledPanel);
+
+    // The size the layout asks for: 808 by 608 pixels, more if the font needs it; never smaller
+    // than the minimum, at which everything fits.
+    const Measures m = measures();
+    const Size least = demo::minimumSize(m);
+    const Size start = initialSize(m);
+    setMinimumSize(least.width, least.height);
+    resize(start.width, start.height);
+    arrange();
+    if (const QScreen* desk = screen())
+        move(desk->availableGeometry().center() - QPoint(start.width / 2, start.height / 2));
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Sequncia011 = PopupMenu1->addAction(QStringLiteral("Sequência 01(10, 11, 88, 90)"));
+    Sequncia011 = PopupMenu1->addAction(text(sequencia01Caption));
     Sequncia011->setObjectName(QStringLiteral("Sequncia011"));
     QObject::connect(Sequncia011, &QAction::triggered, this,
-                     [this] { click([this] { sequencia01Click(); }); });
+                     [this] { core_->clique([this] { core_->sequencia01(); }); });
 
-    noticeBoxes = &boxes_;
-    quelvar_.defineAviso(&showNotice);
+    core_ = std::make_unique<Core>(quelvar, coreBoxes_, static_cast<View&>(*this));
 }
 
-TForm1::~TForm1() {
-    quelvar_.defineAviso(nullptr);
-    if (noticeBoxes == &boxes_) noticeBoxes = nullptr;
+TForm1::~TForm1() = default;
+
+Measures TForm1::measures() const {
+    Measures m;
+    for (const std::vector<QPushButton*>* grid : {&recordGrid_, &functionGrid_})
+        for (const QPushButton* b : *grid)
+            m.widestCaption =
+                std::max(m.widestCaption, QFontMetrics(b->font()).horizontalAdvance(shownCaption(b)));
+    m.lineHeight = QFontMetrics(font()).height();
+    const QRect page = static_cast<const PageControl*>(PageControl1)->pageRect();
+    const QRect whole = PageControl1->rect();
+    m.pageLeft = page.left() - whole.left();
+    m.pageTop = page.top() - whole.top();
+    m.pageRight = whole.right() - page.right();
+    m.pageBottom = whole.bottom() - page.bottom();
+    return m;
+}
+
+void TForm1::arrange() {
+    PageControl1->setGeometry(0, 0, width(), height());
+    const Placement p = demo::place({width(), height()}, measures());
+    for (std::size_t i = 0; i < fileLabels_.size(); ++i)
+        fileLabels_[i]->setGeometry(qrect(p.labels[i]));
+    QLineEdit* const edits[] = {Edit1, Edit2, Edit3};
+    for (std::size_t i = 0; i < 3; ++i)
+        edits[i]->setGeometry(qrect(p.edits[i]));
+    for (std::size_t i = 0; i < recordGrid_.size(); ++i)
+        recordGrid_[i]->setGeometry(qrect(p.records.cell(static_cast<int>(i))));
+    for (std::size_t i = 0; i < functionGrid_.size(); ++i)
+        functionGrid_[i]->setGeometry(qrect(p.functions.cell(static_cast<int>(i))));
+    Panel1->setGeometry(qrect(p.panel));
+    LinhaStatus->setGeometry(qrect(p.status));
+    Panel1->raise();
+    LinhaStatus->raise();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+std::string TForm1::arquivo(Arquivo which) const {
+    const QLineEdit* edit = which == Arquivo::SEF ? Edit1 : which == Arquivo::Erro ? Edit2 : Edit3;
+    return toCp1252(edit->text());
+}
+
+void TForm1::mostraStatus(std::string_view texto) {
+    LinhaStatus->setPlainText(text(texto));
+}
+
+void TForm1::CoreBoxes::show(BoxKind kind, std::string_view title, std::string_view text) {
+    boxes_.show(kind, fromCp1252(title), fromCp1252(text));
 }
 
 void TForm1::buildSefTab() {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("SEF"));
+    PageControl1->addTab(TabSheet1, text(sefTab));
 
-    struct FileEdit {
-        QLineEdit*& edit;
-        const char* name;
-        const char* label;
-        const char* text;
-    };
-    const FileEdit edits[] = {
-        {Edit1, "Edit1", "Arquivo de SEF:", "c:\\SEF.txt"},
-        {Edit2, "Edit2", "Arquivo de Erro:", "c:\\Erro_SEF.txt"},
-        {Edit3, "Edit3", "Arquivo de Log:", "c:\\Log_SEF.txt"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const FileEdit& e = edits[i];
-        auto* label = new QLabel(QString::fromUtf8(e.label), TabSheet1);
-        label->setGeometry(8 + i * 184, 8, 176, 16);
-        e.edit = new QLineEdit(QString::fromUtf8(e.text), TabSheet1);
-        e.edit->setObjectName(QString::fromLatin1(e.name));
-        e.edit->setGeometry(8 + i * 184, 24, 176, 21);
-        label->setBuddy(e.edit);
+    QLineEdit** const edits[] = {&Edit1, &Edit2, &Edit3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* label = new QLabel(text(fileLabels[i]), TabSheet1);
+        fileLabels_.push_back(label);
+        QLineEdit*& edit = *edits[i];
+        edit = new QLineEdit(text(fileDefaults[i]), TabSheet1);
+        edit->setObjectName(QStringLiteral("Edit") + QString::number(i + 1));
+        label->setBuddy(edit);
     }
 
-    const QPoint origin(8, 56);
-    int index = 0;
     for (const RecordButton& b : recordButtons()) {
-        QPushButton* button = gridButton(TabSheet1, index++, origin, recordColumnStep, b.caption, b.hint);
-        button->setObjectName(utf8(b.exportName));
+        QPushButton* button = gridButton(TabSheet1, b.caption, b.hint);
+        button->setObjectName(text(b.exportName));
         QObject::connect(button, &QPushButton::clicked, this,
-                         [this, &b] { click([this, &b] { recordClick(b); }); });
+                         [this, &b] { core_->clique([this, &b] { core_->registro(b); }); });
+        recordGrid_.push_back(button);
     }
-    BitBtnSair = gridButton(TabSheet1, index, origin, recordColumnStep, "Sai&r", "");
+    BitBtnSair = gridButton(TabSheet1, sairCaption, "");
     BitBtnSair->setObjectName(QStringLiteral("BitBtnSair"));
     QFont bold = BitBtnSair->font();
     bold.setBold(true);
     BitBtnSair->setFont(bold);
     QObject::connect(BitBtnSair, &QPushButton::clicked, this, [this] { close(); });
+    recordGrid_.push_back(BitBtnSair);
 }
 
 void TForm1::buildFunctionsTab() {
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Funções Adicionais"));
+    PageControl1->addTab(TabSheet2, text(functionsTab));
 
-    const QPoint origin(8, 16);
-    int index = 0;
     for (const ValidationButton& b : validationButtons()) {
-        QPushButton* button = gridButton(TabSheet2, index++, origin, functionColumnStep, b.caption, b.hint);
-        button->setObjectName(utf8(b.exportName));
+        QPushButton* button = gridButton(TabSheet2, b.caption, b.hint);
+        button->setObjectName(text(b.exportName));
         QObject::connect(button, &QPushButton::clicked, this,
-                         [this, &b] { click([this, &b] { validationClick(b); }); });
+                         [this, &b] { core_->clique([this, &b] { core_->valida(b); }); });
+        functionGrid_.push_back(button);
     }
-    ButtonVersao =
-        gridButton(TabSheet2, index, origin, functionColumnStep, "Versão da DLL", "Verifica a Versão da DLL");
+    ButtonVersao = gridButton(TabSheet2, versaoCaption, versaoHint);
     ButtonVersao->setObjectName(QStringLiteral("ButtonVersao"));
-    QObject::connect(ButtonVersao, &QPushButton::clicked, this, [this] { click([this] { versaoClick(); }); });
+    QObject::connect(ButtonVersao, &QPushButton::clicked, this,
+                     [this] { core_->clique([this] { core_->versao(); }); });
+    functionGrid_.push_back(ButtonVersao);
 }
 
 void TForm1::buildContactTab() {
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("Contato"));
+    PageControl1->addTab(TabSheet3, text(contactTab));
 
-    auto* name = new QLabel(utf8(vendor), TabSheet3);
+    auto* name = new QLabel(text(vendor), TabSheet3);
     QFont big = name->font();
     big.setPointSize(16);
     big.setBold(true);
     name->setFont(big);
     name->setGeometry(24, 24, 500, 32);
 
-    const char* const lines[] = {
-        "Quelvar: a geração do arquivo SEF para os contribuintes do ICMS.",
-        "Rua das Flores, 100, Sala 2, Boa Vista",
-        "50.050-000  Recife - PE",
-        "Telefone: (81) 3333-4444",
-    };
     int y = 72;
-    for (const char* line : lines) {
-        auto* label = new QLabel(QString::fromUtf8(line), TabSheet3);
+    for (const std::string_view line : contactLines) {
+        auto* label = new QLabel(text(line), TabSheet3);
         label->setGeometry(24, y, 500, 18);
         y += 22;
     }
     y += 12;
-    auto* site = new QLabel(QStringLiteral("Página:"), TabSheet3);
+    auto* site = new QLabel(text(siteLabel), TabSheet3);
     site->setGeometry(24, y, 60, 18);
-    LabelSite = new LinkLabel(QStringLiteral("quelvar.example"), siteAddress, TabSheet3);
+    LabelSite = new LinkLabel(text(siteText), siteAddress, TabSheet3);
     LabelSite->setObjectName(QStringLiteral("LabelSite"));
     LabelSite->setGeometry(88, y, 300, 18);
     y += 22;
-    auto* mail = new QLabel(QStringLiteral("E-mail:"), TabSheet3);
+    auto* mail = new QLabel(text(mailLabel), TabSheet3);
     mail->setGeometry(24, y, 60, 18);
-    LabelEmail = new LinkLabel(QStringLiteral("suporte@quelvar.example"), mailAddress, TabSheet3);
+    LabelEmail = new LinkLabel(text(mailText), mailAddress, TabSheet3);
     LabelEmail->setObjectName(QStringLiteral("LabelEmail"));
     LabelEmail->setGeometry(88, y, 300, 18);
 }
@@ -242,14 +279,13 @@ void TForm1::buildContactTab() {
 void TForm1::buildPanel() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(formWidth - 233 - 8, 40, 233, 521);
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setAutoFillBackground(true);
     QPalette white = Panel1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Panel1->setPalette(white);
 
-    Label1 = new QLabel(QStringLiteral("v1.0"), Panel1);
+    Label1 = new QLabel(text(versionLabel), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = Label1->font();
     bold.setBold(true);
@@ -281,86 +317,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void TForm1::click(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        try {
-            boxes_.show(BoxKind::Error, QString::fromLatin1(programTitle), QString::fromUtf8(e.what()));
-        } catch (...) {
-        }
-    } catch (...) {
-        try {
-            boxes_.show(BoxKind::Error, QString::fromLatin1(programTitle),
-                        QStringLiteral("Erro desconhecido"));
-        } catch (...) {
-        }
-    }
-}
-
-void TForm1::plain(const QString& text) {
-    boxes_.show(BoxKind::Plain, QString::fromLatin1(programTitle), text);
-}
-
 void TForm1::Trata_SEF_Int(int32_t resultado) {
-    if (resultado == -1)
-        plain(QStringLiteral("Erro na chamada do Registro, verifique o erro em ") + Edit2->text());
-    else if (resultado == 0)
-        plain(QStringLiteral("Registro OK, verifique o registro em ") + Edit1->text());
-    else
-        plain(QStringLiteral("Retorno desconhecido"));
-}
-
-int32_t TForm1::callRecord(const RecordButton& button) {
-    std::vector<ShortText> texts;
-    texts.reserve(button.fields.count);
-    for (const std::string_view value : button.fields.view())
-        texts.push_back(ShortText::fromUtf8(value));
-    return quelvar_.registro(button.exportName, texts);
-}
-
-void TForm1::recordClick(const RecordButton& button) {
-    switch (button.step) {
-    case Step::opensSession:
-        // The session takes the edits' texts as they are now; later changes show in the messages only.
-        quelvar_.iniciaSEF(ShortText(Edit1->text()), ShortText(Edit2->text()), ShortText(Edit3->text()));
-        Trata_SEF_Int(callRecord(button));
-        break;
-    case Step::closesSession:
-        Trata_SEF_Int(callRecord(button));
-        quelvar_.finalizaSEF();
-        plain(QStringLiteral("Verifique o Arquivo de Log em ") + Edit3->text());
-        break;
-    case Step::guarded:
-        try {
-            Trata_SEF_Int(callRecord(button));
-        } catch (...) {
-            plain(QStringLiteral("erro"));
-        }
-        break;
-    case Step::call:
-        Trata_SEF_Int(callRecord(button));
-        break;
-    }
-}
-
-void TForm1::validationClick(const ValidationButton& button) {
-    std::vector<ShortText> texts;
-    for (const std::string_view value : button.arguments.view())
-        texts.push_back(ShortText::fromUtf8(value));
-    const bool valido = quelvar_.valida(button.exportName, texts);
-    boxes_.show(BoxKind::Titled, utf8(button.boxTitle()),
-                utf8(button.stem) + (valido ? QStringLiteral("Válido") : QStringLiteral("Inválido")));
-}
-
-void TForm1::versaoClick() {
-    plain(QString::number(quelvar_.infoVersao()));
-}
-
-void TForm1::sequencia01Click() {
-    // One step after the other, whatever each result: every step shows its own box first.
-    for (const std::string_view name : sequencia01())
-        if (const RecordButton* button = findRecordButton(name)) recordClick(*button);
+    core_->trataSEFInt(resultado);
 }
 
 } // namespace demo

@@ -543,6 +543,66 @@ void chama(const Export& e, Input& in) {
         confereRegistro(e.name, r, antes, readAll(modelo.sefPath()));
         break;
     }
+    case Kind::DESCRIBE_RECORD:
+    case Kind::DESCRIBE_FIELD:
+    case Kind::IDENTIFY_LINE: {
+        // A record export's name most of the time, anything else otherwise.
+        const qvhost::Export* nomeado = nullptr;
+        const unsigned char* nome = nullptr;
+        if (in.byte() % 4 != 0) {
+            nomeado = &qvhost::exportList[in.byte() % std::size(qvhost::exportList)];
+            nome = args.shortText(nomeado->name);
+            if (nomeado->kind != Kind::RECORD) nomeado = nullptr;
+        } else {
+            nome = args.shortText(in);
+        }
+        unsigned char* texto1 = in.byte() == 0 ? nullptr : args.block(256);
+        unsigned char* texto2 = in.byte() == 0 ? nullptr : args.block(256);
+        std::array<std::int32_t, 4> n{-7, -7, -7, -7};
+        std::int32_t r = 0;
+        if (e.kind == Kind::DESCRIBE_RECORD) {
+            r = as<std::int32_t(QV_CALL*)(const unsigned char*, unsigned char*, std::int32_t*,
+                                          std::int32_t*)>(e)(nome, texto1, &n[0], &n[1]);
+            require(r >= -1 && r <= static_cast<std::int32_t>(qvhost::maxRecordFields),
+                    "Descreve_Registro answered " + std::to_string(r));
+            if (nomeado != nullptr)
+                require(r == nomeado->arguments && n[0] > 0, "a record export not described");
+        } else if (e.kind == Kind::DESCRIBE_FIELD) {
+            const std::int32_t indice = in.byte() == 0 ? in.int32() : in.byte() % 48;
+            r = as<std::int32_t(QV_CALL*)(const unsigned char*, std::int32_t, unsigned char*, unsigned char*,
+                                          std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*)>(e)(
+                nome, indice, texto1, texto2, &n[0], &n[1], &n[2], &n[3]);
+            require(r == 0 || r == -1, "Descreve_Campo answered " + std::to_string(r));
+            require(r == -1 ? n == std::array<std::int32_t, 4>{} : (n[0] >= 1 && n[0] <= 6 && n[3] >= 1),
+                    "Descreve_Campo gave a part that cannot be");
+        } else {
+            r = as<std::int32_t(QV_CALL*)(const unsigned char*, unsigned char*)>(e)(nome, texto1);
+            require(r == 0 || r == -1, "Identifica_Linha answered " + std::to_string(r));
+            if (r == 0 && texto1 != nullptr)
+                require(qvhost::findExport(resultOf(texto1)) != nullptr, "Identifica_Linha named no export");
+        }
+        if (r == -1) {
+            for (const unsigned char* t : {texto1, texto2})
+                require(t == nullptr || t[0] == 0, std::string(e.name) + " left a text after -1");
+        }
+        break;
+    }
+    case Kind::EXPLAIN: {
+        // A buffer of exactly the capacity, so that a write beyond it shows under AddressSanitizer.
+        const std::int32_t capacidade = in.byte() == 0 ? in.int32() : in.byte();
+        const bool nulo = in.byte() == 0;
+        const std::size_t tamanho =
+            capacidade > 0 && capacidade <= 512 ? static_cast<std::size_t>(capacidade) : 0;
+        char* destino = nulo || tamanho == 0 ? nullptr : reinterpret_cast<char*>(args.block(tamanho));
+        const std::string antes = readAll(modelo.sefPath());
+        const std::int32_t r = Mensagens_Registro(destino, destino != nullptr ? capacidade : 0);
+        require(r >= 0, "Mensagens_Registro answered " + std::to_string(r));
+        if (destino != nullptr)
+            require(std::strlen(destino) == std::min<std::size_t>(static_cast<std::size_t>(r), tamanho - 1),
+                    "Mensagens_Registro cut its text elsewhere than at its capacity");
+        require(readAll(modelo.sefPath()) == antes, "Mensagens_Registro changed the SEF file");
+        break;
+    }
     case Kind::MEMORY: // the memory manager's exports are exercised through the counted texts
         break;
     }

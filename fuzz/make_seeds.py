@@ -74,6 +74,15 @@ def one_call(name, kind, n):
         return call(name, short("50050000"), short("PE"))
     if kind == "VALIDATOR_COUNTED":
         return call(name, counted("0321418-40", 1), counted("PE", 2))
+    if kind in ("DESCRIBE_RECORD", "DESCRIBE_FIELD"):
+        # a record export named by its place in the list, both text buffers, field 3
+        named = b"\x01" + bytes([index["Registro54"]]) + b"\x01\x01"
+        return call(name, named + (b"\x01\x03" if kind == "DESCRIBE_FIELD" else b""))
+    if kind == "IDENTIFY_LINE":
+        return call(name, b"\x00", short("90" + "11222333000181"), b"\x01\x01")
+    if kind == "EXPLAIN":
+        # after a record call: a capacity of 200 and a buffer
+        return inicia() + call("Registro90") + call(name, b"\x01\xc8\x01")
     if kind == "RECORD":
         return inicia() + call(name, *[short("1")] * n)
     raise SystemExit("unknown kind " + kind)

@@ -219,6 +219,59 @@ QV_API uint8_t QV_CALL Verifica_Tipo_Informacao(const unsigned char* v); /* firs
 /* Exact: one of the 459 four-digit fiscal operation codes (no blanks, points or missing digits). */
 QV_API uint8_t QV_CALL Verifica_CFOP(const unsigned char* cfop);
 
+/* ---- Describing the records ---- */
+
+/* The kinds of the parts of a record line, as Descreve_Campo gives them. */
+#define QV_CAMPO_ALFA 1      /* alphanumeric: left-aligned, blank-padded */
+#define QV_CAMPO_NUM 2       /* numeric: digits only, zero-padded (amounts with their implied decimals) */
+#define QV_CAMPO_DATA 3      /* a date: given as DD/MM/AAAA, written AAAAMMDD */
+#define QV_CAMPO_CONSTANTE 4 /* a fixed text of the line; its label is that text */
+#define QV_CAMPO_NUMERACAO                                                                                   \
+    5 /* a number the library writes: record 88's line number, record 90's count of lines */
+#define QV_CAMPO_TOTAL 6 /* one of record 90's totals: a record type and its count, or blanks */
+
+/* The record export named by the short text registro, exactly as this header names it ("Registro54",
+   "Registro88_S80_D00"): answers its number of parameters (0 for Registro90), and stores the header of
+   its block in the error report ("REGISTRO 54", "REGISTRO 88 SUBTIPO: 80 DETALHE: 00") as a short text
+   in the 256-byte area cabecalho, the length of its line in *comprimentoLinha and the number of parts
+   that Descreve_Campo describes in *camposLinha. Any other text (null, empty, another export's name, a
+   different case) answers -1 and stores an empty text and zeros. Null pointers for the results are
+   skipped. Needs no session. */
+QV_API int32_t QV_CALL Descreve_Registro(const unsigned char* registro, unsigned char* cabecalho,
+                                         int32_t* comprimentoLinha, int32_t* camposLinha);
+/* Part indice of that record's line. Parts 1 to the number of parameters are the parameters, in the
+   order the record export takes them; the parts after them are what the library writes itself
+   (fillers, constants, record 88's line number, record 90's totals), in the order of the line. nome
+   receives the parameter's name (the spelling of this header's parameter and of the bindings; empty
+   for the parts that are not parameters) and rotulo its label in the error report's trace (for a
+   constant: its text), each as a short text in a 256-byte area (Windows-1252); *tipo a QV_CAMPO_
+   kind, *largura its width, *decimais its implied decimals (amounts and rates 2, quantities 3, 0
+   elsewhere: "518,19" for 518.19 in a field of 2), *posicao the column where it starts (from 1).
+   Answers 0; -1 for an unknown record or an indice outside 1 to the number of parts, with empty
+   texts and zeros stored. Null pointers for the results are skipped. Needs no session. */
+QV_API int32_t QV_CALL Descreve_Campo(const unsigned char* registro, int32_t indice, unsigned char* nome,
+                                      unsigned char* rotulo, int32_t* tipo, int32_t* largura,
+                                      int32_t* decimais, int32_t* posicao);
+
+/* The record export that writes lines like the short text linha, a line of a SEF file (its first
+   characters are enough: the type, and for record 88 the line number, subtype and detail): stores the
+   export's name ("Registro60M", "Registro88_S10_D00") as a short text in the 256-byte area registro
+   and answers 0; -1 with an empty text when no record starts a line that way (a null or empty linha
+   included). Record 90 is known by its type alone. Needs no session. */
+QV_API int32_t QV_CALL Identifica_Linha(const unsigned char* linha, unsigned char* registro);
+
+/* ---- Explaining a record call ---- */
+
+/* The messages of the last record call, as the error report words them: its errors
+   ("-2   Código de Modelo de Documento Fiscal Inválido :: 99"), then its observations (a cut field, a
+   record out of order), one per line, with CR LF between lines and none after the last; empty after a
+   call accepted without observations; "-0   Função Inicia_SEF não chamada" after a call without an open
+   session. A zero-terminated Windows-1252 text, copied into destino and cut to capacidade - 1
+   characters; answers the length of the whole text, so that a caller can size its buffer and ask again
+   (the contract of snprintf): a capacidade of 0 or less, or a null destino, stores nothing. The
+   messages stay until the next record call, Inicia_SEF or Finaliza_SEF. Writes nothing to the files. */
+QV_API int32_t QV_CALL Mensagens_Registro(char* destino, int32_t capacidade);
+
 /* ---- Record exports ----
    Each takes its fields as short texts, in the layout's order, and returns 0 when the line was
    appended to the SEF file, -1 when the record was rejected (its block is in the error report), no
@@ -231,16 +284,16 @@ QV_API uint8_t QV_CALL Verifica_CFOP(const unsigned char* cfop);
 
 /* Record 10, the informant and the period; accepted once per session. The fax is never reported
    (message -11 is not used): a fax of zeros is the layout's "no fax". */
-QV_API int32_t QV_CALL Registro10(const unsigned char* cnpj, const unsigned char* inscricaoEstadual,
-                                  const unsigned char* nomeContribuinte, const unsigned char* municipio,
-                                  const unsigned char* uf, const unsigned char* fax,
-                                  const unsigned char* dataInicial, const unsigned char* dataFinal,
-                                  const unsigned char* convenio, const unsigned char* naturezaOperacoes,
-                                  const unsigned char* finalidade, const unsigned char* layout);
+QV_API int32_t QV_CALL Registro10(
+    const unsigned char* cnpjEstabelecimentoInformante, const unsigned char* inscricaoEstadual,
+    const unsigned char* nomeContribuinte, const unsigned char* municipio, const unsigned char* uf,
+    const unsigned char* fax, const unsigned char* dataInicial, const unsigned char* dataFinal,
+    const unsigned char* convenio, const unsigned char* codigoIdentificacaoOperacoes,
+    const unsigned char* codigoFinalidadeArquivoDigital, const unsigned char* codigoIdentificacaoLayout);
 /* Record 11, the informant's address and contact; accepted once per session, after record 10. */
 QV_API int32_t QV_CALL Registro11(const unsigned char* logradouro, const unsigned char* numero,
                                   const unsigned char* complemento, const unsigned char* bairro,
-                                  const unsigned char* cep, const unsigned char* contato,
+                                  const unsigned char* cep, const unsigned char* nomePessoaContato,
                                   const unsigned char* telefone);
 /* Record 90, the totals per record type (one or two lines); accepted once per session. An
    informant that record 10 accepted by its CPF is accepted here too: the CPF test sees the
@@ -251,48 +304,51 @@ QV_API int32_t QV_CALL Registro11(const unsigned char* logradouro, const unsigne
 QV_API int32_t QV_CALL Registro90(void);
 
 /* Record 50, invoice totals per CFOP and rate. */
-QV_API int32_t QV_CALL Registro50(
-    const unsigned char* cnpj, const unsigned char* inscricaoEstadual,
-    const unsigned char* dataEmissaoRecebimento, const unsigned char* uf, const unsigned char* modelo,
-    const unsigned char* serie, const unsigned char* numero, const unsigned char* cfop,
-    const unsigned char* emitente, const unsigned char* valorTotal, const unsigned char* baseCalculoICMS,
-    const unsigned char* valorICMS, const unsigned char* isenta, const unsigned char* outras,
-    const unsigned char* aliquota, const unsigned char* situacao, const unsigned char* dataEmissaoDocumento,
-    const unsigned char* codigoLancamento, const unsigned char* complementoNumero,
-    const unsigned char* codunc, const unsigned char* codigoConsumoEnergia,
-    const unsigned char* dataInicialConsumo, const unsigned char* dataFinalConsumo,
-    const unsigned char* demandaPonta, const unsigned char* demandaForaPonta,
-    const unsigned char* numeroConsumidores, const unsigned char* valorTotalGeral,
-    const unsigned char* baseCalculoICMSTotal, const unsigned char* valorTotalICMS,
-    const unsigned char* isentasTotal, const unsigned char* outrasTotal, const unsigned char* observacao);
+QV_API int32_t QV_CALL
+Registro50(const unsigned char* cnpjRemetente, const unsigned char* inscricaoEstadual,
+           const unsigned char* dataEmissaoRecebimento, const unsigned char* uf, const unsigned char* modelo,
+           const unsigned char* serie, const unsigned char* numero, const unsigned char* cfop,
+           const unsigned char* emitente, const unsigned char* valorTotalVariacaoCfopAliquota,
+           const unsigned char* baseCalculoIcms, const unsigned char* valorCalculoIcms,
+           const unsigned char* valorAmparadoIsencao, const unsigned char* valorNaoConfiraDebitoCredito,
+           const unsigned char* aliquota, const unsigned char* situacaoNotaFiscal,
+           const unsigned char* dataEmissaoDocumento, const unsigned char* codigoLancamentoAssociadoOperacao,
+           const unsigned char* complementoNumeroNotaFiscal, const unsigned char* codunc,
+           const unsigned char* codigoConsumoEnergiaEletrica, const unsigned char* dataInicialConsumo,
+           const unsigned char* dataFinalConsumo, const unsigned char* demandaContratadaPonta,
+           const unsigned char* demandaContratadaForaPonta, const unsigned char* numeroConsumidores,
+           const unsigned char* valorTotal, const unsigned char* baseCalculoIcmsTotal,
+           const unsigned char* valorTotalIcms, const unsigned char* operacoesIsentasTotal,
+           const unsigned char* valorTotalNaoConfiraDebitoCredito, const unsigned char* observacao);
 /* Record 51, the IPI of an invoice. */
-QV_API int32_t QV_CALL Registro51(const unsigned char* cnpj, const unsigned char* inscricaoEstadual,
+QV_API int32_t QV_CALL Registro51(const unsigned char* cnpjRemetente, const unsigned char* inscricaoEstadual,
                                   const unsigned char* dataEmissaoRecebimento, const unsigned char* uf,
                                   const unsigned char* serie, const unsigned char* numero,
                                   const unsigned char* cfop, const unsigned char* valorTotal,
-                                  const unsigned char* valorIPI, const unsigned char* isentasIPI,
-                                  const unsigned char* outrasIPI, const unsigned char* situacao,
-                                  const unsigned char* baseCalculoIPI);
+                                  const unsigned char* valorIpi,
+                                  const unsigned char* operacoesIsentasNaoTributadasIpi,
+                                  const unsigned char* valorNaoConfiraDebitoCreditoIpi,
+                                  const unsigned char* situacaoNotaFiscal,
+                                  const unsigned char* baseCalculoIpi);
 /* Record 53, the tax substitution of an invoice. */
-QV_API int32_t QV_CALL Registro53(const unsigned char* cnpj, const unsigned char* inscricaoEstadual,
+QV_API int32_t QV_CALL Registro53(const unsigned char* cnpjContribuinte,
+                                  const unsigned char* inscricaoEstadual,
                                   const unsigned char* dataEmissaoRecebimento, const unsigned char* uf,
                                   const unsigned char* modelo, const unsigned char* serie,
                                   const unsigned char* numero, const unsigned char* cfop,
-                                  const unsigned char* emitente, const unsigned char* baseCalculoICMS,
+                                  const unsigned char* emitente, const unsigned char* baseCalculoIcms,
                                   const unsigned char* icmsRetido, const unsigned char* despesasAcessorias,
-                                  const unsigned char* situacao);
+                                  const unsigned char* situacaoNotaFiscal);
 /* Record 54, one item of an invoice. */
-QV_API int32_t QV_CALL Registro54(const unsigned char* cnpj, const unsigned char* modelo,
-                                  const unsigned char* serie, const unsigned char* numero,
-                                  const unsigned char* cfop, const unsigned char* cst,
-                                  const unsigned char* numeroItem, const unsigned char* codigoProduto,
-                                  const unsigned char* quantidade, const unsigned char* valorProduto,
-                                  const unsigned char* valorDesconto, const unsigned char* baseCalculoICMS,
-                                  const unsigned char* baseCalculoICMSST, const unsigned char* valorIPI,
-                                  const unsigned char* aliquotaICMS, const unsigned char* inscricaoEstadual,
-                                  const unsigned char* dataEmissaoRecebimento, const unsigned char* uf,
-                                  const unsigned char* codigoApuracao,
-                                  const unsigned char* indicadorEspecial);
+QV_API int32_t QV_CALL Registro54(
+    const unsigned char* cnpjRemetente, const unsigned char* modelo, const unsigned char* serie,
+    const unsigned char* numero, const unsigned char* cfop, const unsigned char* cst,
+    const unsigned char* numeroItem, const unsigned char* codigoProdutoServico,
+    const unsigned char* quantidade, const unsigned char* valorProduto, const unsigned char* valorDesconto,
+    const unsigned char* baseCalculoIcms, const unsigned char* baseCalculoIcmsSituacaoTributaria,
+    const unsigned char* valorIpi, const unsigned char* aliquotaIcms, const unsigned char* inscricaoEstadual,
+    const unsigned char* dataEmissaoRecebimento, const unsigned char* uf, const unsigned char* codigoApuracao,
+    const unsigned char* indicadorEspecial);
 
 /* -- Tax-guide and vehicle records -- */
 /* Record 55, a tax collection guide (GNRE) paid by the informant as tax substitute; the CNPJ must be the
@@ -300,10 +356,10 @@ QV_API int32_t QV_CALL Registro54(const unsigned char* cnpj, const unsigned char
    Verifica_InscEst accepts everything, check -4 never fires either way. */
 QV_API int32_t QV_CALL Registro55(const unsigned char* cnpjContribuinte,
                                   const unsigned char* inscricaoEstadualSubstituto,
-                                  const unsigned char* dataGNRE, const unsigned char* ufSubstituto,
-                                  const unsigned char* ufFavorecida, const unsigned char* bancoGNRE,
-                                  const unsigned char* agenciaGNRE, const unsigned char* numeroGNRE,
-                                  const unsigned char* valorGNRE, const unsigned char* dataVencimento,
+                                  const unsigned char* dataGnre, const unsigned char* ufSubstituto,
+                                  const unsigned char* ufFavorecida, const unsigned char* bancoGnre,
+                                  const unsigned char* agenciaGnre, const unsigned char* numeroGnre,
+                                  const unsigned char* valorGnre, const unsigned char* dataVencimento,
                                   const unsigned char* mesAnoReferencia, const unsigned char* numeroConvenio);
 /* Record 56, one invoice item of a vehicle sale. */
 QV_API int32_t QV_CALL Registro56(const unsigned char* cnpjAdquirente, const unsigned char* modelo,
@@ -311,15 +367,15 @@ QV_API int32_t QV_CALL Registro56(const unsigned char* cnpjAdquirente, const uns
                                   const unsigned char* cfop, const unsigned char* cst,
                                   const unsigned char* numeroItem, const unsigned char* codigoProduto,
                                   const unsigned char* tipoOperacao, const unsigned char* cnpjConcessionaria,
-                                  const unsigned char* aliquotaIPI, const unsigned char* chassi);
+                                  const unsigned char* aliquotaIpi, const unsigned char* chassi);
 
 /* -- Cash-register records -- */
 /* Record 60, subtype M: one cash register's day (counters, gross revenue and grand totals). */
 QV_API int32_t QV_CALL
 Registro60M(const unsigned char* dataEmissao, const unsigned char* numeroSerieFabricacao,
-            const unsigned char* numeroOrdemEquipamento, const unsigned char* modeloDocumento,
-            const unsigned char* contadorInicioDia, const unsigned char* contadorFinalDia,
-            const unsigned char* contadorReducaoZ, const unsigned char* contadorReinicio,
+            const unsigned char* numeroOrdemSequencialEquipamento, const unsigned char* modeloDocumentoFiscal,
+            const unsigned char* numeroContadorInicioDia, const unsigned char* numeroContadorFinalDia,
+            const unsigned char* numeroContadorReducaoZ, const unsigned char* contadorReinicio,
             const unsigned char* valorRendaBruta, const unsigned char* valorTotalizadorGeral,
             const unsigned char* grandeTotalInicial, const unsigned char* vendaLiquida,
             const unsigned char* icmsDebitado, const unsigned char* observacao);
@@ -332,19 +388,19 @@ QV_API int32_t QV_CALL Registro60A(const unsigned char* dataEmissao,
 QV_API int32_t QV_CALL Registro60D(const unsigned char* dataEmissao,
                                    const unsigned char* numeroSerieFabricacao,
                                    const unsigned char* codigoProduto, const unsigned char* quantidade,
-                                   const unsigned char* valorProduto, const unsigned char* baseCalculoICMS,
+                                   const unsigned char* valorProduto, const unsigned char* baseCalculoIcms,
                                    const unsigned char* situacaoTributariaAliquota,
-                                   const unsigned char* valorICMS);
+                                   const unsigned char* valorIcms);
 /* Record 61, a day's documents of one model, series and subseries issued other than through a cash
    register. */
-QV_API int32_t QV_CALL Registro61(const unsigned char* dataEmissao, const unsigned char* modelo,
-                                  const unsigned char* serie, const unsigned char* subserie,
-                                  const unsigned char* numeroInicialOrdem,
-                                  const unsigned char* numeroFinalOrdem, const unsigned char* valorTotal,
-                                  const unsigned char* baseCalculoICMS, const unsigned char* valorICMS,
-                                  const unsigned char* isenta, const unsigned char* outras,
-                                  const unsigned char* aliquota, const unsigned char* codigoLancamento,
-                                  const unsigned char* cfop, const unsigned char* observacao);
+QV_API int32_t QV_CALL
+Registro61(const unsigned char* dataEmissao, const unsigned char* modelo, const unsigned char* serie,
+           const unsigned char* subserie, const unsigned char* numeroInicialOrdem,
+           const unsigned char* numeroFinalOrdem, const unsigned char* valorTotalDocumento,
+           const unsigned char* baseCalculoIcms, const unsigned char* valorIcms, const unsigned char* isenta,
+           const unsigned char* valorNaoConfiraDebitoCreditoIcmsTotal, const unsigned char* aliquota,
+           const unsigned char* codigoLancamentoAssociadoOperacao, const unsigned char* cfop,
+           const unsigned char* observacao);
 
 /* -- Transport and communication records -- */
 /* Record 70, a transport document; outside the situations N and E only the situation is checked. */
@@ -352,12 +408,14 @@ QV_API int32_t QV_CALL Registro70(const unsigned char* cnpjEmitente, const unsig
                                   const unsigned char* dataEmissaoUtilizacao, const unsigned char* uf,
                                   const unsigned char* modelo, const unsigned char* serie,
                                   const unsigned char* subserie, const unsigned char* numero,
-                                  const unsigned char* cfop, const unsigned char* valorTotal,
-                                  const unsigned char* baseCalculoICMS, const unsigned char* valorICMS,
-                                  const unsigned char* isenta, const unsigned char* outras,
-                                  const unsigned char* cifFob, const unsigned char* situacao,
-                                  const unsigned char* dataOperacao, const unsigned char* codigoLancamento,
-                                  const unsigned char* aliquotaICMS, const unsigned char* observacao);
+                                  const unsigned char* cfop, const unsigned char* valorTotalDocumentoFiscal,
+                                  const unsigned char* baseCalculoIcms, const unsigned char* valorIcms,
+                                  const unsigned char* isenta,
+                                  const unsigned char* valorNaoConfiraDebitoCreditoIcms,
+                                  const unsigned char* cifFob, const unsigned char* situacaoNotaFiscal,
+                                  const unsigned char* dataOperacao,
+                                  const unsigned char* codigoLancamentoAssociadoOperacao,
+                                  const unsigned char* aliquotaIcms, const unsigned char* observacao);
 /* Record 71, the invoice carried by a transport document, with the document's payer. */
 QV_API int32_t QV_CALL Registro71(
     const unsigned char* cnpjTomador, const unsigned char* inscricaoEstadualTomador,
@@ -373,21 +431,23 @@ QV_API int32_t QV_CALL Registro76(
     const unsigned char* cnpjTomador, const unsigned char* inscricaoEstadual, const unsigned char* modelo,
     const unsigned char* serie, const unsigned char* subserie, const unsigned char* numero,
     const unsigned char* cfop, const unsigned char* dataEmissaoRecebimento, const unsigned char* ufRemetente,
-    const unsigned char* valorTotalNotaFiscal, const unsigned char* baseCalculoICMS,
-    const unsigned char* valorICMS, const unsigned char* isenta, const unsigned char* outras,
-    const unsigned char* aliquotaICMS, const unsigned char* situacao, const unsigned char* numeroLancamento,
-    const unsigned char* codigoConsumoTelecomunicacoes, const unsigned char* dataInicialPrestacao,
-    const unsigned char* dataFinalPrestacao, const unsigned char* periodoPrestacao,
-    const unsigned char* numeroConsumidores, const unsigned char* valorTotal,
-    const unsigned char* baseCalculoICMSTotal, const unsigned char* valorICMSTotal,
-    const unsigned char* isentasTotal, const unsigned char* outrasTotal, const unsigned char* observacao);
+    const unsigned char* valorTotalNotaFiscal, const unsigned char* baseCalculoIcms,
+    const unsigned char* valorIcms, const unsigned char* isenta,
+    const unsigned char* valorNaoConfiraDebitoCreditoIcmsVariacaoCfopAliquota,
+    const unsigned char* aliquotaIcms, const unsigned char* situacaoNotaFiscal,
+    const unsigned char* numeroLancamento, const unsigned char* codigoConsumoServicosTelecomunicacoes,
+    const unsigned char* dataInicialPrestacaoServicos, const unsigned char* dataFinalPrestacaoServicos,
+    const unsigned char* periodoPrestacaoServicos, const unsigned char* numeroConsumidores,
+    const unsigned char* valorTotal, const unsigned char* baseCalculoIcmsTotal,
+    const unsigned char* valorIcmsTotal, const unsigned char* prestacoesIsentasTotal,
+    const unsigned char* valorTotalNaoConfiraDebitoCreditoIcms, const unsigned char* observacao);
 /* Record 77, one service item of a communication or telecommunication invoice. */
 QV_API int32_t QV_CALL Registro77(
     const unsigned char* cnpjTomador, const unsigned char* modelo, const unsigned char* serie,
     const unsigned char* subserie, const unsigned char* numero, const unsigned char* cfop,
     const unsigned char* numeroItem, const unsigned char* codigoServico, const unsigned char* quantidade,
     const unsigned char* valorServico, const unsigned char* valorDescontoDespesa,
-    const unsigned char* baseCalculoICMS, const unsigned char* aliquotaICMS,
+    const unsigned char* baseCalculoIcms, const unsigned char* aliquotaIcms,
     const unsigned char* cnpjOperadoraDestino, const unsigned char* inscricaoEstadual,
     const unsigned char* dataEmissaoRecebimento, const unsigned char* uf, const unsigned char* tipoReceita,
     const unsigned char* inscricaoEstadualParticipante);
@@ -397,18 +457,19 @@ QV_API int32_t QV_CALL Registro77(
    Under the codes of possession 2 and 3 an empty possessor's CNPJ also gives -6 (2) or -7 (3). */
 QV_API int32_t QV_CALL Registro74(const unsigned char* dataInventario, const unsigned char* codigoProduto,
                                   const unsigned char* quantidade, const unsigned char* valorProduto,
-                                  const unsigned char* codigoPosse, const unsigned char* cnpjPossuidor,
+                                  const unsigned char* codigoPosseItens, const unsigned char* cnpjPossuidor,
                                   const unsigned char* inscricaoEstadualPossuidor,
-                                  const unsigned char* ufPossuidor, const unsigned char* codigoIdentificacao,
+                                  const unsigned char* ufPossuidor,
+                                  const unsigned char* codigoIdentificacaoItens,
                                   const unsigned char* valorUnitario, const unsigned char* observacao);
 /* Record 75, a product or service code used in the file, with its validity dates. */
 QV_API int32_t QV_CALL Registro75(const unsigned char* dataInicial, const unsigned char* dataFinal,
                                   const unsigned char* codigoProdutoServico,
-                                  const unsigned char* codificacaoNCM, const unsigned char* descricao,
+                                  const unsigned char* codificacaoNcm, const unsigned char* descricao,
                                   const unsigned char* unidadeMedida, const unsigned char* cst,
-                                  const unsigned char* aliquotaIPI, const unsigned char* aliquotaICMS,
-                                  const unsigned char* reducaoBaseCalculoICMS,
-                                  const unsigned char* baseCalculoICMS, const unsigned char* codigoAnterior,
+                                  const unsigned char* aliquotaIpi, const unsigned char* aliquotaIcms,
+                                  const unsigned char* reducaoBaseCalculoIcms,
+                                  const unsigned char* baseCalculoIcms, const unsigned char* codigoAnterior,
                                   const unsigned char* termoFinalUtilizacao);
 
 /* -- Record 88 --
@@ -421,11 +482,12 @@ QV_API int32_t QV_CALL Registro75(const unsigned char* dataInicial, const unsign
 /* Record 88 subtype 10 detail 00, the document: the fiscal period (AAAAMM) and its three S/N flags. */
 QV_API int32_t QV_CALL Registro88_S10_D00(const unsigned char* periodoFiscal,
                                           const unsigned char* documentoSubstituto,
-                                          const unsigned char* comMovimento,
+                                          const unsigned char* movimento,
                                           const unsigned char* alteracaoCadastro);
 /* Record 88 subtype 10 detail 10, the informant taxpayer; its state registration is not checked. */
 QV_API int32_t QV_CALL Registro88_S10_D10(const unsigned char* nomeContribuinte,
-                                          const unsigned char* inscricaoEstadual, const unsigned char* cnpj,
+                                          const unsigned char* inscricaoEstadual,
+                                          const unsigned char* cnpjEstabelecimentoInformante,
                                           const unsigned char* telefone, const unsigned char* fax,
                                           const unsigned char* caixaPostal, const unsigned char* cep,
                                           const unsigned char* email);
@@ -433,10 +495,11 @@ QV_API int32_t QV_CALL Registro88_S10_D10(const unsigned char* nomeContribuinte,
 QV_API int32_t QV_CALL Registro88_S10_D20(const unsigned char* nomeResponsavel, const unsigned char* cpf,
                                           const unsigned char* telefone, const unsigned char* email);
 /* Record 88 subtype 10 detail 30, the accountant. */
-QV_API int32_t QV_CALL Registro88_S10_D30(const unsigned char* nomeContador, const unsigned char* cpf,
-                                          const unsigned char* crc, const unsigned char* telefone,
-                                          const unsigned char* telefone2, const unsigned char* fax,
-                                          const unsigned char* caixaPostal, const unsigned char* email);
+QV_API int32_t QV_CALL Registro88_S10_D30(const unsigned char* nomeContadorContabilista,
+                                          const unsigned char* cpf, const unsigned char* crc,
+                                          const unsigned char* telefone, const unsigned char* telefone2,
+                                          const unsigned char* fax, const unsigned char* caixaPostal,
+                                          const unsigned char* email);
 /* Record 88 subtype 10 detail 40, a participant (customer or supplier); both dates are required.
    -1 follows the CNPJ-or-CPF rule: a valid CPF as the host gave it is accepted; -1 names only the CNPJ. */
 QV_API int32_t QV_CALL Registro88_S10_D40(const unsigned char* cnpjParticipante,
@@ -445,8 +508,8 @@ QV_API int32_t QV_CALL Registro88_S10_D40(const unsigned char* cnpjParticipante,
                                           const unsigned char* dataInicial, const unsigned char* dataFinal,
                                           const unsigned char* situacaoParticipante);
 /* Record 88 subtype 15, box A, general information; the closing date may be empty. */
-QV_API int32_t QV_CALL Registro88_S15_D00(const unsigned char* dataEncerramentoExercicio,
-                                          const unsigned char* consumoEnergia,
+QV_API int32_t QV_CALL Registro88_S15_D00(const unsigned char* dataEncerramentoExercicioSocial,
+                                          const unsigned char* consumoEnergiaKwh,
                                           const unsigned char* valorCalculado);
 /* Record 88 subtype 20, box B, operations and services of one municipality (0) or the box total (1). */
 QV_API int32_t QV_CALL Registro88_S20_D00(const unsigned char* qualificacao,
@@ -458,24 +521,25 @@ QV_API int32_t QV_CALL Registro88_S25_D00(const unsigned char* origem, const uns
                                           const unsigned char* comunicacoes, const unsigned char* outros,
                                           const unsigned char* ativo);
 /* Record 88 subtype 30 detail 00, box D, accumulated credit: detail of its use. */
-QV_API int32_t QV_CALL Registro88_S30_D00(const unsigned char* controleCredito,
-                                          const unsigned char* utilizacaoCredito,
+QV_API int32_t QV_CALL Registro88_S30_D00(const unsigned char* controleCreditoAcumulado,
+                                          const unsigned char* utilizacaoCreditoAcumulado,
                                           const unsigned char* reconhecido,
                                           const unsigned char* numeroProcesso,
                                           const unsigned char* valorCredito);
 /* Record 88 subtype 30 detail 10, box D, accumulated credit: compensation of a debit. */
 QV_API int32_t QV_CALL Registro88_S30_D10(const unsigned char* responsabilidade,
-                                          const unsigned char* codigoReceita, const unsigned char* valorICMS);
+                                          const unsigned char* codigoReceita, const unsigned char* valorIcms);
 
 /* -- Record 88: incentive boxes -- */
 /* Record 88 subtype 35 detail 00, box E1, industry: presumed credit. */
 QV_API int32_t QV_CALL Registro88_S35_D00(
     const unsigned char* codigoApuracao, const unsigned char* percentualCredito,
     const unsigned char* saidasNaoIncentivadas, const unsigned char* saidasIncentivadas,
-    const unsigned char* saidasIncentivadasForaNE, const unsigned char* saldoDevedorAntesPRODEPE,
-    const unsigned char* saldoDevedorFaixaIncentivada, const unsigned char* creditoPresumidoForaNE,
-    const unsigned char* saldoDevedorForaNE, const unsigned char* creditoPresumidoPRODEPE,
-    const unsigned char* totalIncentivosPRODEPE, const unsigned char* saldoDevedorAposPRODEPE);
+    const unsigned char* saidasIncentivadasForaNe, const unsigned char* saldoDevedorIcmsAntesProdepe,
+    const unsigned char* saldoDevedorIcmsRelativoFaixaIncentivada,
+    const unsigned char* creditoPresumidoSaidasForaNe, const unsigned char* saldoDevedorRelativaSaidasForaNe,
+    const unsigned char* creditoPresumidoProdepe, const unsigned char* totalIncentivosProdepe,
+    const unsigned char* saldoDevedorIcmsAposProdepe);
 /* Record 88 subtype 35 detail 10, box E2, imports: presumed credit. */
 QV_API int32_t QV_CALL Registro88_S35_D10(const unsigned char* codigoApuracao,
                                           const unsigned char* importacaoNaoIncentivada,
@@ -483,32 +547,33 @@ QV_API int32_t QV_CALL Registro88_S35_D10(const unsigned char* codigoApuracao,
                                           const unsigned char* icmsImportacaoNaoIncentivada,
                                           const unsigned char* icmsImportacaoIncentivada,
                                           const unsigned char* creditoPresumido,
-                                          const unsigned char* icmsRecolherImportacoes);
+                                          const unsigned char* icmsRecolherRelativoImportacoes);
 /* Record 88 subtype 35 detail 11, box E2, imports: deferral on entry, presumed credit on the exit. */
 QV_API int32_t QV_CALL Registro88_S35_D11(
-    const unsigned char* codigoApuracao, const unsigned char* operacoesImportacaoDeferido,
-    const unsigned char* impostoImportacaoDeferido, const unsigned char* saidasNaoIncentivadas,
-    const unsigned char* percentualIncentivoForaEstado, const unsigned char* saidasIncentivadasForaEstado,
-    const unsigned char* icmsDebitadoForaEstado, const unsigned char* creditoPresumidoPRODEPE,
-    const unsigned char* saldoDevedorICMS, const unsigned char* saldoRecolherAposPRODEPE);
+    const unsigned char* codigoApuracao, const unsigned char* operacoesImportacaoIcmsDeferido,
+    const unsigned char* impostoImportacaoIcmsDeferido, const unsigned char* saidasNaoIncentivadas,
+    const unsigned char* percentualIncentivoSaidasForaEstado,
+    const unsigned char* saidasIncentivadasForaEstado, const unsigned char* icmsDebitadoSaidasForaEstado,
+    const unsigned char* creditoPresumidoProdepe, const unsigned char* saldoDevedorIcms,
+    const unsigned char* saldoRecolherAposProdepe);
 /* Record 88 subtype 35 detail 12, box E2, imports: internal exits of one incentive band (1 to 4). */
 QV_API int32_t QV_CALL Registro88_S35_D12(const unsigned char* codigoApuracao,
                                           const unsigned char* faixaIncentivo,
                                           const unsigned char* saidasIncentivadas,
-                                          const unsigned char* importacoesCreditoPresumido,
-                                          const unsigned char* creditoPresumidoPRODEPE);
+                                          const unsigned char* importacoesCreditoPresumidoProdepe,
+                                          const unsigned char* creditoPresumidoProdepe);
 /* Record 88 subtype 35 detail 20, box E3, distribution centre: entries and exits. */
 QV_API int32_t QV_CALL Registro88_S35_D20(
     const unsigned char* codigoApuracao, const unsigned char* entradasPercentualIncentivo,
     const unsigned char* entradasNaoIncentivadas, const unsigned char* entradasIncentivadas,
     const unsigned char* saidasPercentualIncentivo, const unsigned char* saidasNaoIncentivadas,
-    const unsigned char* saidasIncentivadas, const unsigned char* saldoDevedorAntesPRODEPE,
+    const unsigned char* saidasIncentivadas, const unsigned char* saldoDevedorIcmsAntesProdepe,
     const unsigned char* creditoPresumidoEntradas, const unsigned char* creditoPresumidoSaidas,
-    const unsigned char* totalIncentivosPRODEPE, const unsigned char* saldoDevedorAposPRODEPE,
-    const unsigned char* indice, const unsigned char* valorFreteCIF, const unsigned char* valorFreteFOB);
+    const unsigned char* totalIncentivosProdepe, const unsigned char* saldoDevedorIcmsAposProdepe,
+    const unsigned char* indice, const unsigned char* valorFreteCif, const unsigned char* valorFreteFob);
 /* Record 88 subtype 35 detail 30, box E4, freight on exit (industry) to outside the Northeast. */
-QV_API int32_t QV_CALL Registro88_S35_D30(const unsigned char* valorFreteCIFForaNE,
-                                          const unsigned char* valorFreteFOBForaNE);
+QV_API int32_t QV_CALL Registro88_S35_D30(const unsigned char* valorFreteCifForaNe,
+                                          const unsigned char* valorFreteFobForaNe);
 
 /* -- Record 88: summaries -- */
 /* Record 88 S60 D00, cash-register summary map: totals per issue date; a filled CFOP must be in the table. */
@@ -517,22 +582,22 @@ QV_API int32_t QV_CALL Registro88_S60_D00(const unsigned char* qualificacao, con
                                           const unsigned char* numeroUltimoEquipamento,
                                           const unsigned char* vendaBruta, const unsigned char* vendaLiquida,
                                           const unsigned char* icmsDebitado,
-                                          const unsigned char* codigoLancamento, const unsigned char* cfop,
-                                          const unsigned char* observacaoMR);
+                                          const unsigned char* codigoLancamentoAssociadoOperacao,
+                                          const unsigned char* cfop, const unsigned char* observacaoMr);
 /* Record 88 S60 D10, cash-register summary map: totals per tax situation or rate for an issue date. */
 QV_API int32_t QV_CALL Registro88_S60_D10(const unsigned char* qualificacao, const unsigned char* dataEmissao,
                                           const unsigned char* situacaoTributariaAliquota,
                                           const unsigned char* valorAcumulado,
-                                          const unsigned char* debitoICMS);
+                                          const unsigned char* debitoIcms);
 /* Record 88 S61 D00, daily summary of documents by product; the model is numeric ("2B" is taken as "02"). */
 QV_API int32_t QV_CALL Registro88_S61_D00(
     const unsigned char* dataEmissao, const unsigned char* modelo, const unsigned char* serie,
     const unsigned char* subserie, const unsigned char* numeroInicial, const unsigned char* numeroFinal,
-    const unsigned char* codigoProduto, const unsigned char* quantidade, const unsigned char* valorMercadoria,
-    const unsigned char* baseCalculoICMS, const unsigned char* aliquotaMercadoria,
-    const unsigned char* valorICMS);
+    const unsigned char* codigoProdutoServico, const unsigned char* quantidade,
+    const unsigned char* valorMercadoria, const unsigned char* baseCalculoIcms,
+    const unsigned char* aliquotaMercadoria, const unsigned char* valorIcms);
 /* Record 88 S74 D00, the totals of the inventory; a possession code of zero is not checked. */
-QV_API int32_t QV_CALL Registro88_S74_D00(const unsigned char* codigoPosse, const unsigned char* codigoNBM,
+QV_API int32_t QV_CALL Registro88_S74_D00(const unsigned char* codigoPosse, const unsigned char* codigoNbm,
                                           const unsigned char* codigoIdentificacaoItens,
                                           const unsigned char* qualificacao,
                                           const unsigned char* valorSituacao);
@@ -545,8 +610,8 @@ QV_API int32_t QV_CALL Registro88_S77_D00(const unsigned char* qualificacao, con
                                           const unsigned char* codigoApuracao,
                                           const unsigned char* observacao);
 /* Record 88 S78 D00, an obligation to be paid; an empty due date is not checked. */
-QV_API int32_t QV_CALL Registro88_S78_D00(const unsigned char* descricao, const unsigned char* valorDAE,
-                                          const unsigned char* codigoReceitaDAE,
+QV_API int32_t QV_CALL Registro88_S78_D00(const unsigned char* descricao, const unsigned char* valorDae,
+                                          const unsigned char* codigoReceitaDae,
                                           const unsigned char* periodoFiscalReferencia,
                                           const unsigned char* dataVencimentoObrigacao,
                                           const unsigned char* observacao);
@@ -556,82 +621,82 @@ QV_API int32_t QV_CALL Registro88_S78_D00(const unsigned char* descricao, const 
 QV_API int32_t QV_CALL Registro88_S80_D00(
     const unsigned char* qualificacao, const unsigned char* cfop, const unsigned char* valorContabil,
     const unsigned char* baseCalculo, const unsigned char* icmsNormalCreditado,
-    const unsigned char* icmsFonte, const unsigned char* icmsPelaEntrada,
-    const unsigned char* operacoesIsentas, const unsigned char* totalOutrasOperacoes,
-    const unsigned char* totalIPIBaseCalculo, const unsigned char* totalIPICreditado,
-    const unsigned char* totalIPIOperacoesIsentas, const unsigned char* totalIPIOutrasOperacoes);
+    const unsigned char* icmsFonte, const unsigned char* icmsEntrada, const unsigned char* operacoesIsentas,
+    const unsigned char* totalOutrasOperacoesPrestacoes, const unsigned char* totalIpiBaseCalculo,
+    const unsigned char* totalIpiCreditado, const unsigned char* totalIpiOperacoesIsentas,
+    const unsigned char* totalIpiOutrasOperacoes);
 /* Record 88 S80 D01, ledger line of the entries from other states; a filled CFOP must be in the table. */
 QV_API int32_t QV_CALL Registro88_S80_D01(
     const unsigned char* qualificacao, const unsigned char* cfop, const unsigned char* valorContabil,
     const unsigned char* baseCalculo, const unsigned char* icmsNormalCreditado,
     const unsigned char* icmsFonte, const unsigned char* icmsEntrada, const unsigned char* operacoesIsentas,
-    const unsigned char* totalOutrasOperacoes, const unsigned char* totalIPIBaseCalculo,
-    const unsigned char* totalIPICreditado, const unsigned char* totalIPIOperacoesIsentas,
-    const unsigned char* totalIPIOutrasOperacoes);
+    const unsigned char* totalOutrasOperacoesPrestacoes, const unsigned char* totalIpiBaseCalculo,
+    const unsigned char* totalIpiCreditado, const unsigned char* totalIpiOperacoesIsentas,
+    const unsigned char* totalIpiOutrasOperacoes);
 /* Record 88 S80 D02, ledger line of the entries from abroad; a filled CFOP must be in the table. */
 QV_API int32_t QV_CALL Registro88_S80_D02(
     const unsigned char* qualificacao, const unsigned char* cfop, const unsigned char* valorContabil,
     const unsigned char* baseCalculo, const unsigned char* icmsCreditado, const unsigned char* icmsFonte,
     const unsigned char* icmsEntrada, const unsigned char* operacoesIsentas,
-    const unsigned char* totalOutrasOperacoes, const unsigned char* totalIPIBaseCalculo,
-    const unsigned char* totalIPICreditado, const unsigned char* totalIPIOperacoesIsentas,
-    const unsigned char* totalIPIOutrasOperacoes);
+    const unsigned char* totalOutrasOperacoesPrestacoes, const unsigned char* totalIpiBaseCalculo,
+    const unsigned char* totalIpiCreditado, const unsigned char* totalIpiOperacoesIsentas,
+    const unsigned char* totalIpiOutrasOperacoes);
 /* Record 88 S80 D10, the totals of the entries, written as passed. */
 QV_API int32_t QV_CALL Registro88_S80_D10(
     const unsigned char* valorContabil, const unsigned char* baseCalculo, const unsigned char* icmsCreditado,
     const unsigned char* icmsFonte, const unsigned char* icmsEntrada, const unsigned char* operacoesIsentas,
-    const unsigned char* totalOutrasOperacoes, const unsigned char* totalIPIBaseCalculo,
-    const unsigned char* totalIPICreditado, const unsigned char* totalIPIOperacoesIsentas,
-    const unsigned char* totalIPIOutrasOperacoes);
+    const unsigned char* totalOutrasOperacoesPrestacoes, const unsigned char* totalIpiBaseCalculo,
+    const unsigned char* totalIpiCreditado, const unsigned char* totalIpiOperacoesIsentas,
+    const unsigned char* totalIpiOutrasOperacoes);
 /* Record 88 S82 D00, ledger line of the internal exits; a filled CFOP must be in the table. */
 QV_API int32_t QV_CALL Registro88_S82_D00(
     const unsigned char* qualificacao, const unsigned char* cfop, const unsigned char* valorContabil,
     const unsigned char* baseCalculo, const unsigned char* icmsDebitado,
-    const unsigned char* totalICMSSubstituidoEstado, const unsigned char* totalICMSSubstituidoOutrosEstados,
-    const unsigned char* operacoesIsentas, const unsigned char* totalOutrasOperacoes,
-    const unsigned char* totalIPIBaseCalculo, const unsigned char* totalIPICreditado,
-    const unsigned char* totalIPIOperacoesIsentas, const unsigned char* totalIPIOutrasOperacoes);
+    const unsigned char* totalIcmsSubstituidoEstado, const unsigned char* totalIcmsSubstituidoOutrosEstados,
+    const unsigned char* operacoesIsentas, const unsigned char* totalOutrasOperacoesPrestacoes,
+    const unsigned char* totalIpiBaseCalculo, const unsigned char* totalIpiCreditado,
+    const unsigned char* totalIpiOperacoesIsentas, const unsigned char* totalIpiOutrasOperacoes);
 /* Record 88 S82 D01, ledger line of the exits to other states; a filled CFOP must be in the table. */
 QV_API int32_t QV_CALL Registro88_S82_D01(
     const unsigned char* qualificacao, const unsigned char* cfop, const unsigned char* valorContabil,
     const unsigned char* baseCalculo, const unsigned char* icmsDebitado,
-    const unsigned char* totalICMSSubstituidoEstado, const unsigned char* totalICMSSubstituidoOutrosEstados,
-    const unsigned char* operacoesIsentas, const unsigned char* totalOutrasOperacoes,
-    const unsigned char* totalIPIBaseCalculo, const unsigned char* totalIPICreditado,
-    const unsigned char* totalIPIOperacoesIsentas, const unsigned char* totalIPIOutrasOperacoes);
+    const unsigned char* totalIcmsSubstituidoEstado, const unsigned char* totalIcmsSubstituidoOutrosEstados,
+    const unsigned char* operacoesIsentas, const unsigned char* totalOutrasOperacoesPrestacoes,
+    const unsigned char* totalIpiBaseCalculo, const unsigned char* totalIpiCreditado,
+    const unsigned char* totalIpiOperacoesIsentas, const unsigned char* totalIpiOutrasOperacoes);
 /* Record 88 S82 D02, ledger line of the exits abroad; a filled CFOP must be in the table. */
 QV_API int32_t QV_CALL Registro88_S82_D02(
     const unsigned char* qualificacao, const unsigned char* cfop, const unsigned char* valorContabil,
     const unsigned char* baseCalculo, const unsigned char* icmsDebitado,
-    const unsigned char* totalICMSSubstituidoEstado, const unsigned char* totalICMSSubstituidoOutrosEstados,
-    const unsigned char* operacoesIsentas, const unsigned char* totalOutrasOperacoes,
-    const unsigned char* totalIPIBaseCalculo, const unsigned char* totalIPICreditado,
-    const unsigned char* totalIPIOperacoesIsentas, const unsigned char* totalIPIOutrasOperacoes);
+    const unsigned char* totalIcmsSubstituidoEstado, const unsigned char* totalIcmsSubstituidoOutrosEstados,
+    const unsigned char* operacoesIsentas, const unsigned char* totalOutrasOperacoesPrestacoes,
+    const unsigned char* totalIpiBaseCalculo, const unsigned char* totalIpiCreditado,
+    const unsigned char* totalIpiOperacoesIsentas, const unsigned char* totalIpiOutrasOperacoes);
 /* Record 88 S82 D10, the totals of the exits, written as passed. */
 QV_API int32_t QV_CALL Registro88_S82_D10(
     const unsigned char* valorContabil, const unsigned char* baseCalculo, const unsigned char* icmsDebitado,
-    const unsigned char* totalICMSSubstituidoEstado, const unsigned char* totalICMSSubstituidoOutrosEstados,
-    const unsigned char* operacoesIsentas, const unsigned char* totalOutrasOperacoes,
-    const unsigned char* totalIPIBaseCalculo, const unsigned char* totalIPICreditado,
-    const unsigned char* totalIPIOperacoesIsentas, const unsigned char* totalIPIOutrasOperacoes);
+    const unsigned char* totalIcmsSubstituidoEstado, const unsigned char* totalIcmsSubstituidoOutrosEstados,
+    const unsigned char* operacoesIsentas, const unsigned char* totalOutrasOperacoesPrestacoes,
+    const unsigned char* totalIpiBaseCalculo, const unsigned char* totalIpiCreditado,
+    const unsigned char* totalIpiOperacoesIsentas, const unsigned char* totalIpiOutrasOperacoes);
 /* Record 88 S85 D00, the assessment of the tax debit, written as passed. */
-QV_API int32_t QV_CALL Registro88_S85_D00(const unsigned char* saidasPrestacoesComDebito,
+QV_API int32_t QV_CALL Registro88_S85_D00(const unsigned char* saidasPrestacoesDebitoImposto,
                                           const unsigned char* outrosDebitos,
                                           const unsigned char* estornoCredito,
                                           const unsigned char* totalDebitos);
 /* Record 88 S85 D10, the assessment of the tax credit, written as passed. */
-QV_API int32_t QV_CALL Registro88_S85_D10(const unsigned char* entradasAquisicoesComCredito,
+QV_API int32_t QV_CALL Registro88_S85_D10(const unsigned char* entradasAquisicoesCreditoImposto,
                                           const unsigned char* outrosCreditos,
                                           const unsigned char* estornoDebito,
                                           const unsigned char* subtotalCreditos,
-                                          const unsigned char* saldoCredorPeriodoAnterior,
+                                          const unsigned char* saldoCredorPeriodoFiscalAnterior,
                                           const unsigned char* totalCreditos);
 /* Record 88 S85 D20, the assessment of the balances, written as passed. */
-QV_API int32_t QV_CALL Registro88_S85_D20(const unsigned char* saldoCredorTransportar,
+QV_API int32_t QV_CALL Registro88_S85_D20(const unsigned char* saldoCredorTransportarPeriodoSeguinte,
                                           const unsigned char* saldoDevedor, const unsigned char* deducoes,
                                           const unsigned char* icmsRecolher);
 /* Record 88 S85 D30, the obligations to be paid, written as passed. */
-QV_API int32_t QV_CALL Registro88_S85_D30(const unsigned char* icmsSubstitutoEntradas,
+QV_API int32_t QV_CALL Registro88_S85_D30(const unsigned char* icmsSubstitutoEntrada,
                                           const unsigned char* icmsSubstitutoSaidasEstado,
                                           const unsigned char* icmsDiferencaAliquotas,
                                           const unsigned char* icmsImportacao,

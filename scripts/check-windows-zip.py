@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Checks that a Windows ZIP package holds what a Windows developer needs:
-the two DLLs and sefgen.exe, the header, the module-definition files, the import libraries and the
+the two DLLs, sefgen.exe and the demonstration window Demo_Quelvar.exe, the header, the module-definition files, the import libraries and the
 text on loading the library.   check-windows-zip.py Quelvar-VERSION-windows-ARCH.zip"""
 import sys
 import zipfile
 
-NEEDED = ["bin/Quelvar.dll", "bin/QuelvarMM.dll", "bin/sefgen.exe", "include/quelvar.h",
+NEEDED = ["bin/Quelvar.dll", "bin/QuelvarMM.dll", "bin/sefgen.exe", "bin/Demo_Quelvar.exe", "include/quelvar.h",
           "lib/Quelvar.def", "lib/QuelvarMM.def", "lib/Quelvar.lib", "lib/QuelvarMM.lib", "LOADING.txt"]
 
 

@@ -2,26 +2,27 @@
 # Installs, from Debian's archive only, everything the project needs to build, test and run:
 # the compiler and CMake, GoogleTest, Google Benchmark, CLI11, Qt 6 for the demonstration
 # window (Widgets, the OpenGL headers its CMake files ask for, the platform plugins with the
-# offscreen one that the window's tests use, and a font to draw the captions with), clang-format,
+# offscreen one that the window's tests use, and the fonts to draw the captions with), clang-format,
 # and the pt_BR.UTF-8 locale that the regional-settings tests use; Free Pascal, Mono, and Python
 # with pytest and venv for the tests of the bindings; time and valgrind for scripts/measure-run.sh
 # and bench/callgrind.sh;
 # clang with its sanitizer and libFuzzer runtimes for the fuzz target (scripts/fuzz.sh); for the
 # Windows DLLs the mingw-w64 cross compilers (posix threads), wine64 to run the x64 tests, the
-# i386 architecture with wine32 to run the x86 tests, and Xvfb for the message box test.
+# i386 architecture with wine32 to run the x86 tests, Xvfb for the message box test and the native
+# window's test, and Pillow to turn that test's pictures of the window into PNG.
 # Safe to run again: apt skips what is there and the locale is generated only once.
 set -euo pipefail
 
 packages=(
   cmake g++ make ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core
+  qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra
   locales clang-format
   fp-compiler mono-mcs mono-runtime python3 python3-pytest python3-venv
   dpkg-dev file # cpack: the dependencies of the Debian package (dpkg-shlibdeps)
   time valgrind # scripts/measure-run.sh, bench/callgrind.sh
   clang libclang-rt-14-dev libfuzzer-14-dev
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 xvfb xauth
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 xvfb xauth python3-pil
 )
 
 SUDO=""

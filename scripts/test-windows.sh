@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Windows DLLs with mingw-w64 and tests them:
-#   - both presets, windows-x64 and windows-x86 (Quelvar.dll, QuelvarMM.dll, sefgen.exe, the
-#     import libraries and module-definition files);
-#   - the x64 test suite run by ctest under wine64 (the x86 DLLs cannot run on this machine's
-#     kernel: their export tables and stdcall argument sizes are checked instead);
+#   - both presets, windows-x64 and windows-x86 (Quelvar.dll, QuelvarMM.dll, sefgen.exe,
+#     Demo_Quelvar.exe, the import libraries and module-definition files);
+#   - the x64 test suite run by ctest under wine64 (the x86 suite is not built: the x86 DLLs'
+#     export tables and stdcall argument sizes are checked instead);
 #   - the sample batch run by sefgen.exe under wine64 gives the same three files, byte for byte,
 #     as the Linux sefgen (build/, brought up to date here);
+#   - the native demonstration window Demo_Quelvar.exe, x64 and x86, under Xvfb;
 #   - the ZIP package of each architecture holds what a Windows developer needs.
 # wine runs without a display, in a prefix of the build tree (build-windows-x64/wineprefix), with
 # one wine server kept for the whole run and stopped at the end.
@@ -73,6 +74,20 @@ xvfb-run -a bash -c "$(declare -f start_wine stop_wine); "'start_wine; QUELVAR_T
   tee build-windows-x64/box.log
 grep -q "100% tests passed" build-windows-x64/box.log && ! grep -q "Skipped\|Not Run" build-windows-x64/box.log ||
   { echo "the message box test did not run" >&2; exit 1; }
+
+step "the native window Demo_Quelvar.exe under a virtual display, x64 and x86"
+# The program's test mode walks its tabs at three sizes, checks the geometry, presses buttons and
+# writes a picture of each tab (build-windows-ARCH/tests/demo/screenshots, PNG). The x86 program
+# runs under 32-bit wine, in the same prefix, with the x86 Quelvar.dll beside it.
+xvfb-run -a -s "-screen 0 1600x1200x24" bash -c "$(declare -f start_wine stop_wine); "'start_wine; \
+  QUELVAR_TEST_DISPLAY=$DISPLAY ctest --test-dir build-windows-x64 --output-on-failure --timeout 300 \
+    -R "^DemoWindow\." --no-tests=error; rc=$?; \
+  if [ "$rc" = 0 ]; then LC_ALL=pt_BR.UTF-8 QUELVAR_TEST_DISPLAY=$DISPLAY /usr/bin/python3 tests/demo/win32_window_test.py \
+    --wine /usr/lib/wine/wine --program build-windows-x86/bin/Demo_Quelvar.exe \
+    --out build-windows-x86/tests/demo/screenshots; rc=$?; fi; stop_wine; exit $rc' |
+  tee build-windows-x64/window.log
+grep -q "100% tests passed" build-windows-x64/window.log && ! grep -q "Skipped\|Not Run" build-windows-x64/window.log &&
+  grep -q "^1 passed, 0 failed" build-windows-x64/window.log || { echo "the window test did not pass" >&2; exit 1; }
 
 step "x64 suite under wine64, without a display"
 stop_wine

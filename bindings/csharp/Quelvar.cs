@@ -156,271 +156,270 @@ namespace Quelvar
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern byte Verifica_CFOP(byte[] valor);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro10(byte[] cnpjDoEstabelecimentoInformante, byte[] inscricaoEstadual,
+        public static extern int Descreve_Registro(byte[] registro, [In, Out] byte[] cabecalho,
+            out int comprimentoLinha, out int camposLinha);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern int Descreve_Campo(byte[] registro, int indice, [In, Out] byte[] nome, [In,
+            Out] byte[] rotulo, out int tipo, out int largura, out int decimais, out int posicao);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern int Mensagens_Registro([In, Out] byte[] destino, int capacidade);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern int Identifica_Linha(byte[] linha, [In, Out] byte[] registro);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern int Registro10(byte[] cnpjEstabelecimentoInformante, byte[] inscricaoEstadual,
             byte[] nomeContribuinte, byte[] municipio, byte[] uf, byte[] fax, byte[] dataInicial,
-            byte[] dataFinal, byte[] convenio, byte[] codigoDaIdentificacaoDasOperacoes,
-            byte[] codigoDaFinalidadeDoArquivoDigital, byte[] codigoDaIdentificacaoDoLayout);
+            byte[] dataFinal, byte[] convenio, byte[] codigoIdentificacaoOperacoes,
+            byte[] codigoFinalidadeArquivoDigital, byte[] codigoIdentificacaoLayout);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro11(byte[] logradouro, byte[] numero, byte[] complemento,
-            byte[] bairro, byte[] cep, byte[] nomeDaPessoaParaContato, byte[] telefone);
+            byte[] bairro, byte[] cep, byte[] nomePessoaContato, byte[] telefone);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro90();
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro50(byte[] cnpjDoRemetente, byte[] inscricaoEstadual,
-            byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] modelo, byte[] serie, byte[] numero,
-            byte[] cfop, byte[] emitente, byte[] valorTotalDaVariacaoCfopAliquota, byte[] baseDeCalculoDoIcms,
-            byte[] valorDoCalculoDoIcms, byte[] valorAmparadoPorIsencao,
-            byte[] valorQueNaoConfiraDebitoOuCredito, byte[] aliquota, byte[] situacaoDaNotaFiscal,
-            byte[] dataDeEmissaoDoDocumento, byte[] codigoDeLancamentoAssociadoAOperacao,
-            byte[] complementoDoNumeroDaNotaFiscal, byte[] codunc, byte[] codigoDeConsumoDeEnergiaEletrica,
-            byte[] dataInicialDoConsumo, byte[] dataFinalDoConsumo, byte[] demandaContratadaPonta,
-            byte[] demandaContratadaForaPonta, byte[] numeroDeConsumidores, byte[] valorTotal,
-            byte[] baseDeCalculoDoIcmsTotal, byte[] valorTotalDoIcms, byte[] operacoesIsentasTotal,
-            byte[] valorTotalQueNaoConfiraDebitoOuCredito, byte[] observacao);
+        public static extern int Registro50(byte[] cnpjRemetente, byte[] inscricaoEstadual,
+            byte[] dataEmissaoRecebimento, byte[] uf, byte[] modelo, byte[] serie, byte[] numero, byte[] cfop,
+            byte[] emitente, byte[] valorTotalVariacaoCfopAliquota, byte[] baseCalculoIcms,
+            byte[] valorCalculoIcms, byte[] valorAmparadoIsencao, byte[] valorNaoConfiraDebitoCredito,
+            byte[] aliquota, byte[] situacaoNotaFiscal, byte[] dataEmissaoDocumento,
+            byte[] codigoLancamentoAssociadoOperacao, byte[] complementoNumeroNotaFiscal, byte[] codunc,
+            byte[] codigoConsumoEnergiaEletrica, byte[] dataInicialConsumo, byte[] dataFinalConsumo,
+            byte[] demandaContratadaPonta, byte[] demandaContratadaForaPonta, byte[] numeroConsumidores,
+            byte[] valorTotal, byte[] baseCalculoIcmsTotal, byte[] valorTotalIcms,
+            byte[] operacoesIsentasTotal, byte[] valorTotalNaoConfiraDebitoCredito, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro51(byte[] cnpjDoRemetente, byte[] inscricaoEstadual,
-            byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] serie, byte[] numero, byte[] cfop,
-            byte[] valorTotal, byte[] valorDoIpi, byte[] operacoesIsentasOuNaoTributadasIpi,
-            byte[] valorQueNaoConfiraDebitoOuCretitoDoIpi, byte[] situacaoDaNotaFiscal,
-            byte[] baseDeCalculosDoIpi);
+        public static extern int Registro51(byte[] cnpjRemetente, byte[] inscricaoEstadual,
+            byte[] dataEmissaoRecebimento, byte[] uf, byte[] serie, byte[] numero, byte[] cfop,
+            byte[] valorTotal, byte[] valorIpi, byte[] operacoesIsentasNaoTributadasIpi,
+            byte[] valorNaoConfiraDebitoCreditoIpi, byte[] situacaoNotaFiscal, byte[] baseCalculoIpi);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro53(byte[] cnpjDoContribuinte, byte[] inscricaoEstadual,
-            byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] modelo, byte[] serie, byte[] numero,
-            byte[] cfop, byte[] emitente, byte[] baseDeCalculoDoIcms, byte[] icmsRetido,
-            byte[] despesasAcessorias, byte[] situacaoDaNotaFiscal);
+        public static extern int Registro53(byte[] cnpjContribuinte, byte[] inscricaoEstadual,
+            byte[] dataEmissaoRecebimento, byte[] uf, byte[] modelo, byte[] serie, byte[] numero, byte[] cfop,
+            byte[] emitente, byte[] baseCalculoIcms, byte[] icmsRetido, byte[] despesasAcessorias,
+            byte[] situacaoNotaFiscal);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro54(byte[] cnpjDoRemetente, byte[] modelo, byte[] serie,
-            byte[] numero, byte[] cfop, byte[] cst, byte[] numeroDoItem, byte[] codigoDoProdutoServico,
-            byte[] quantidade, byte[] valorDoProduto, byte[] valorDoDesconto, byte[] baseDeCalculoDoIcms,
-            byte[] baseDeCalculoDoIcmsSituacaoTributaria, byte[] valorDoIpi, byte[] aliquotaDoIcms,
-            byte[] inscricaoEstadual, byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] codigoDaApuracao,
+        public static extern int Registro54(byte[] cnpjRemetente, byte[] modelo, byte[] serie, byte[] numero,
+            byte[] cfop, byte[] cst, byte[] numeroItem, byte[] codigoProdutoServico, byte[] quantidade,
+            byte[] valorProduto, byte[] valorDesconto, byte[] baseCalculoIcms,
+            byte[] baseCalculoIcmsSituacaoTributaria, byte[] valorIpi, byte[] aliquotaIcms,
+            byte[] inscricaoEstadual, byte[] dataEmissaoRecebimento, byte[] uf, byte[] codigoApuracao,
             byte[] indicadorEspecial);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro55(byte[] cnpjDoContribuinte, byte[] inscricaoEstadualSubstituto,
-            byte[] dataDaGnre, byte[] ufSubstituto, byte[] ufFavorecida, byte[] bancoGnre, byte[] agenciaGnre,
-            byte[] numeroGnre, byte[] valorGnre, byte[] dataDoVencimento, byte[] mesEAnoDaReferencia,
-            byte[] numeroDoConvenio);
+        public static extern int Registro55(byte[] cnpjContribuinte, byte[] inscricaoEstadualSubstituto,
+            byte[] dataGnre, byte[] ufSubstituto, byte[] ufFavorecida, byte[] bancoGnre, byte[] agenciaGnre,
+            byte[] numeroGnre, byte[] valorGnre, byte[] dataVencimento, byte[] mesAnoReferencia,
+            byte[] numeroConvenio);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro56(byte[] cnpjCnpjAdquirente, byte[] modelo, byte[] serie,
-            byte[] numero, byte[] cfop, byte[] cst, byte[] numeroDoItem, byte[] codigoDoProduto,
-            byte[] tipoDeOperacao, byte[] cnpjDaConsercionaria, byte[] aliquotaDoIpi, byte[] chassi);
+        public static extern int Registro56(byte[] cnpjAdquirente, byte[] modelo, byte[] serie, byte[] numero,
+            byte[] cfop, byte[] cst, byte[] numeroItem, byte[] codigoProduto, byte[] tipoOperacao,
+            byte[] cnpjConcessionaria, byte[] aliquotaIpi, byte[] chassi);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro60M(byte[] dataDeEmissao, byte[] numeroDeSerieDeFabricacao,
-            byte[] numeroDeOrdemSequencialDoEquipamento, byte[] modeloDoDocumentoFiscal,
-            byte[] numeroDoContadorNoInicioDoDia, byte[] numeroDoContadorNoFinalDoDia,
-            byte[] numeroDoContadorDeReducaoZ, byte[] contadorDeReinicio, byte[] valorDaRendaBruta,
-            byte[] valorDoTotalizadorGeral, byte[] grandeTotalInicial, byte[] vendaLiquida,
-            byte[] icmsDebitado, byte[] observacao);
+        public static extern int Registro60M(byte[] dataEmissao, byte[] numeroSerieFabricacao,
+            byte[] numeroOrdemSequencialEquipamento, byte[] modeloDocumentoFiscal,
+            byte[] numeroContadorInicioDia, byte[] numeroContadorFinalDia, byte[] numeroContadorReducaoZ,
+            byte[] contadorReinicio, byte[] valorRendaBruta, byte[] valorTotalizadorGeral,
+            byte[] grandeTotalInicial, byte[] vendaLiquida, byte[] icmsDebitado, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro60A(byte[] dataDeEmissao, byte[] numeroDeSerieDeFabricacao,
-            byte[] situacaoTributariaAliquota, byte[] valorNoTotalizadorParcial);
+        public static extern int Registro60A(byte[] dataEmissao, byte[] numeroSerieFabricacao,
+            byte[] situacaoTributariaAliquota, byte[] valorTotalizadorParcial);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro60D(byte[] dataDeEmissao, byte[] numeroDeSerieDeFabricacao,
-            byte[] codigoDoProduto, byte[] quantidade, byte[] valorDoProduto, byte[] baseDeCalculoDoIcms,
-            byte[] situacaoTributariaAliquota, byte[] valorDoIcms);
+        public static extern int Registro60D(byte[] dataEmissao, byte[] numeroSerieFabricacao,
+            byte[] codigoProduto, byte[] quantidade, byte[] valorProduto, byte[] baseCalculoIcms,
+            byte[] situacaoTributariaAliquota, byte[] valorIcms);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro61(byte[] dataDeEmissao, byte[] modelo, byte[] serie,
-            byte[] subserie, byte[] numeroInicialDeOrdem, byte[] numeroFinalDeOrdem,
-            byte[] valorTotalDoDocumento, byte[] baseDeCalculoDoIcms, byte[] valorDoIcms, byte[] isenta,
-            byte[] valorQueNaoConfiraDebitoOuCreditoDoIcmsTotal, byte[] aliquota,
-            byte[] codigoDeLancamentoAssociadoAOperacao, byte[] cfop, byte[] observacao);
+        public static extern int Registro61(byte[] dataEmissao, byte[] modelo, byte[] serie, byte[] subserie,
+            byte[] numeroInicialOrdem, byte[] numeroFinalOrdem, byte[] valorTotalDocumento,
+            byte[] baseCalculoIcms, byte[] valorIcms, byte[] isenta,
+            byte[] valorNaoConfiraDebitoCreditoIcmsTotal, byte[] aliquota,
+            byte[] codigoLancamentoAssociadoOperacao, byte[] cfop, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro70(byte[] cnpjDoEmitente, byte[] inscricaoEstadual,
-            byte[] dataDeEmissaoUtilizacao, byte[] uf, byte[] modelo, byte[] serie, byte[] subserie,
-            byte[] numero, byte[] cfop, byte[] valorTotalDoDocumentoFiscal, byte[] baseDeCalculoDoIcms,
-            byte[] valorDoIcms, byte[] isenta, byte[] valorQueNaoConfiraDebitoOuCreditoDoIcms, byte[] cifFob,
-            byte[] situacaoDaNotaFiscal, byte[] dataDaOperacao, byte[] codigoDeLancamentoAssociadoAOperacao,
-            byte[] aliquotaDoIcms, byte[] observacao);
+        public static extern int Registro70(byte[] cnpjEmitente, byte[] inscricaoEstadual,
+            byte[] dataEmissaoUtilizacao, byte[] uf, byte[] modelo, byte[] serie, byte[] subserie,
+            byte[] numero, byte[] cfop, byte[] valorTotalDocumentoFiscal, byte[] baseCalculoIcms,
+            byte[] valorIcms, byte[] isenta, byte[] valorNaoConfiraDebitoCreditoIcms, byte[] cifFob,
+            byte[] situacaoNotaFiscal, byte[] dataOperacao, byte[] codigoLancamentoAssociadoOperacao,
+            byte[] aliquotaIcms, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro71(byte[] cnpjDoTomador, byte[] inscricaoEstadualDoTomador,
-            byte[] dataDeEmissaoDoConhecimento, byte[] ufDoTomador, byte[] modeloDoConhecimento, byte[] serie,
-            byte[] subserie, byte[] numeroDoConhecimento, byte[] ufDoRemetenteDestinatario,
-            byte[] cnpjDoRemetenteDestinatario, byte[] inscricaoEstadualDoRemetenteDestinatario,
-            byte[] dataDeEmissaoDaNotaFiscal, byte[] modelo, byte[] serieDaNotaFiscal, byte[] numero,
-            byte[] valorTotalDaNotaFiscal);
+        public static extern int Registro71(byte[] cnpjTomador, byte[] inscricaoEstadualTomador,
+            byte[] dataEmissaoConhecimento, byte[] ufTomador, byte[] modeloConhecimento, byte[] serie,
+            byte[] subserie, byte[] numeroConhecimento, byte[] ufRemetenteDestinatario,
+            byte[] cnpjRemetenteDestinatario, byte[] inscricaoEstadualRemetenteDestinatario,
+            byte[] dataEmissaoNotaFiscal, byte[] modelo, byte[] serieNotaFiscal, byte[] numero,
+            byte[] valorTotalNotaFiscal);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro76(byte[] cnpjDoTomador, byte[] inscricaoEstadual, byte[] modelo,
-            byte[] serie, byte[] subserie, byte[] numero, byte[] cfop, byte[] dataDeEmissaoRecebimento,
-            byte[] ufDoRemetente, byte[] valorTotalDaNotaFiscal, byte[] baseDeCalculoDoIcms,
-            byte[] valorDoIcms, byte[] isenta,
-            byte[] valorQueNaoConfiraDebitoOuCreditoDoIcmsDaVariacaoCfopAliquota, byte[] aliquotaDoIcms,
-            byte[] situacaoDaNotaFiscal, byte[] numeroDeLancamento,
-            byte[] codigoDeConsumoDeServicosDeTelecomunicacoes, byte[] dataInicialDaPrestacaoDeServicos,
-            byte[] dataFinalDaPrestacaoDeServicos, byte[] periodoDePrestacaoDeServicos,
-            byte[] numeroDeConsumidores, byte[] valorTotal, byte[] baseDeCalculosDoIcmsTotal,
-            byte[] valorDoIcmsTotal, byte[] prestacoesIsentasTotal,
-            byte[] valorTotalQueNaoConfiraDebitoOuCreditoDoIcms, byte[] observacao);
+        public static extern int Registro76(byte[] cnpjTomador, byte[] inscricaoEstadual, byte[] modelo,
+            byte[] serie, byte[] subserie, byte[] numero, byte[] cfop, byte[] dataEmissaoRecebimento,
+            byte[] ufRemetente, byte[] valorTotalNotaFiscal, byte[] baseCalculoIcms, byte[] valorIcms,
+            byte[] isenta, byte[] valorNaoConfiraDebitoCreditoIcmsVariacaoCfopAliquota, byte[] aliquotaIcms,
+            byte[] situacaoNotaFiscal, byte[] numeroLancamento, byte[] codigoConsumoServicosTelecomunicacoes,
+            byte[] dataInicialPrestacaoServicos, byte[] dataFinalPrestacaoServicos,
+            byte[] periodoPrestacaoServicos, byte[] numeroConsumidores, byte[] valorTotal,
+            byte[] baseCalculoIcmsTotal, byte[] valorIcmsTotal, byte[] prestacoesIsentasTotal,
+            byte[] valorTotalNaoConfiraDebitoCreditoIcms, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro77(byte[] cnpjDoTomador, byte[] modelo, byte[] serie,
-            byte[] subserie, byte[] numero, byte[] cfop, byte[] numeroDoItem, byte[] codigoDoServico,
-            byte[] quantidade, byte[] valorDoServico, byte[] valorDoDescontoDespesa,
-            byte[] baseDeCalculosDoIcms, byte[] aliquotaDoIcms, byte[] cnpjDaOperadoraDeDestino,
-            byte[] inscricaoEstadual, byte[] dataDeEmissaoRecebimento, byte[] uf, byte[] tipoDeReceita,
-            byte[] inscricaoEstadualDoParticipante);
+        public static extern int Registro77(byte[] cnpjTomador, byte[] modelo, byte[] serie, byte[] subserie,
+            byte[] numero, byte[] cfop, byte[] numeroItem, byte[] codigoServico, byte[] quantidade,
+            byte[] valorServico, byte[] valorDescontoDespesa, byte[] baseCalculoIcms, byte[] aliquotaIcms,
+            byte[] cnpjOperadoraDestino, byte[] inscricaoEstadual, byte[] dataEmissaoRecebimento, byte[] uf,
+            byte[] tipoReceita, byte[] inscricaoEstadualParticipante);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro74(byte[] dataDoInventario, byte[] codigoDoProduto,
-            byte[] quantidade, byte[] valorDoProduto, byte[] codigoDePosseDosItens, byte[] cnpjDoPossuidor,
-            byte[] inscricaoEstadualDoPossuidor, byte[] ufDoPossuidor, byte[] codigoDeIdentificacaoDosItens,
+        public static extern int Registro74(byte[] dataInventario, byte[] codigoProduto, byte[] quantidade,
+            byte[] valorProduto, byte[] codigoPosseItens, byte[] cnpjPossuidor,
+            byte[] inscricaoEstadualPossuidor, byte[] ufPossuidor, byte[] codigoIdentificacaoItens,
             byte[] valorUnitario, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro75(byte[] dataInicial, byte[] dataFinal,
-            byte[] codigoDoProdutoServico, byte[] codificacaoNcm, byte[] descricao, byte[] unidadeDeMedida,
-            byte[] cst, byte[] aliquotaDoIpi, byte[] aliquotaDoIcms, byte[] reducaoDaBaseDeCalculoDoIcms,
-            byte[] baseDeCalculoDoIcms, byte[] codigoAnterior, byte[] termoFinalDeUtilizacao);
+        public static extern int Registro75(byte[] dataInicial, byte[] dataFinal, byte[] codigoProdutoServico,
+            byte[] codificacaoNcm, byte[] descricao, byte[] unidadeMedida, byte[] cst, byte[] aliquotaIpi,
+            byte[] aliquotaIcms, byte[] reducaoBaseCalculoIcms, byte[] baseCalculoIcms, byte[] codigoAnterior,
+            byte[] termoFinalUtilizacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S10_D00(byte[] periodoFiscal, byte[] documentoSubstituto,
-            byte[] comMovimento, byte[] alteracaoDeCadastro);
+            byte[] movimento, byte[] alteracaoCadastro);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S10_D10(byte[] nomeDoContribuinte, byte[] inscricaoEstadual,
-            byte[] cnpjDoEstabelecimentoInformante, byte[] telefone, byte[] fax, byte[] caixaPostal,
-            byte[] cep, byte[] eMail);
+        public static extern int Registro88_S10_D10(byte[] nomeContribuinte, byte[] inscricaoEstadual,
+            byte[] cnpjEstabelecimentoInformante, byte[] telefone, byte[] fax, byte[] caixaPostal, byte[] cep,
+            byte[] email);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S10_D20(byte[] nomeDoResponsavel, byte[] cpf, byte[] telefone,
-            byte[] eMail);
+        public static extern int Registro88_S10_D20(byte[] nomeResponsavel, byte[] cpf, byte[] telefone,
+            byte[] email);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S10_D30(byte[] nomeDoContadorContabilista, byte[] cpf, byte[] crc,
-            byte[] telefone, byte[] telefone2, byte[] fax, byte[] caixaPostal, byte[] eMail);
+        public static extern int Registro88_S10_D30(byte[] nomeContadorContabilista, byte[] cpf, byte[] crc,
+            byte[] telefone, byte[] telefone2, byte[] fax, byte[] caixaPostal, byte[] email);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S10_D40(byte[] cnpjDoParticipante, byte[] inscricaoEstadual,
+        public static extern int Registro88_S10_D40(byte[] cnpjParticipante, byte[] inscricaoEstadual,
             byte[] uf, byte[] nomeEmpresarial, byte[] dataInicial, byte[] dataFinal,
-            byte[] situacaoDoParticipante);
+            byte[] situacaoParticipante);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S15_D00(byte[] dataDoEncerramentoDoExercicioSocial,
-            byte[] consumoDeEnergiaKwh, byte[] valorCalculado);
+        public static extern int Registro88_S15_D00(byte[] dataEncerramentoExercicioSocial,
+            byte[] consumoEnergiaKwh, byte[] valorCalculado);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S20_D00(byte[] qualificacao, byte[] codigoDoMunicipio,
+        public static extern int Registro88_S20_D00(byte[] qualificacao, byte[] codigoMunicipio,
             byte[] detalhamento, byte[] entradas, byte[] saidas);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S25_D00(byte[] origem, byte[] energiaEletrica,
             byte[] comunicacoes, byte[] outros, byte[] ativo);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S30_D00(byte[] controleDoCreditoAcumulado,
-            byte[] utilizacaoDoCreditoAcumulado, byte[] reconhecido, byte[] numeroDoProcesso,
-            byte[] valorDoCredito);
+        public static extern int Registro88_S30_D00(byte[] controleCreditoAcumulado,
+            byte[] utilizacaoCreditoAcumulado, byte[] reconhecido, byte[] numeroProcesso,
+            byte[] valorCredito);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S30_D10(byte[] responsabilidade, byte[] codigoDaReceita,
-            byte[] valorDoIcms);
+        public static extern int Registro88_S30_D10(byte[] responsabilidade, byte[] codigoReceita,
+            byte[] valorIcms);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D00(byte[] codigoDaApuracao, byte[] percentualDeCredito,
-            byte[] saidasNaoIncentivadas, byte[] saidasIncentivadas, byte[] saidasIncentivadasParaForaDoNe,
-            byte[] saldoDevedorDoIcmsAntesDoProdepe, byte[] saldoDevedorDoIcmsRelativoAFaixaIncentivada,
-            byte[] creditoPresumidoParaSaidasForaDoNe, byte[] saldoDevedorRelativaAsSaidasForaDoNe,
+        public static extern int Registro88_S35_D00(byte[] codigoApuracao, byte[] percentualCredito,
+            byte[] saidasNaoIncentivadas, byte[] saidasIncentivadas, byte[] saidasIncentivadasForaNe,
+            byte[] saldoDevedorIcmsAntesProdepe, byte[] saldoDevedorIcmsRelativoFaixaIncentivada,
+            byte[] creditoPresumidoSaidasForaNe, byte[] saldoDevedorRelativaSaidasForaNe,
             byte[] creditoPresumidoProdepe, byte[] totalIncentivosProdepe,
-            byte[] saldoDevedorDoIcmsAposProdepe);
+            byte[] saldoDevedorIcmsAposProdepe);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D10(byte[] codigoDeApuracao, byte[] importacaoNaoIncentivada,
+        public static extern int Registro88_S35_D10(byte[] codigoApuracao, byte[] importacaoNaoIncentivada,
             byte[] importacaoIncentivada, byte[] icmsImportacaoNaoIncentivada,
             byte[] icmsImportacaoIncentivada, byte[] creditoPresumido,
-            byte[] icmsRecolherRelativoAsImportacoes);
+            byte[] icmsRecolherRelativoImportacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D11(byte[] codigoDeApuracao,
-            byte[] operacoesImportacaoComIcmsDeferido, byte[] impostoImportacaoComIcmsDeferido,
-            byte[] saidasNaoIncentivadas, byte[] percentualDeIncentivoNasSaidasForaDoEstado,
-            byte[] saidasIncentivadasParaForaDoEstado, byte[] icmsDebitadonasSaidasForaDoEstado,
-            byte[] creditoPresumidoProdepe, byte[] saldoDevedorDoIcms, byte[] saldoARecolherAposDoProdepe);
+        public static extern int Registro88_S35_D11(byte[] codigoApuracao,
+            byte[] operacoesImportacaoIcmsDeferido, byte[] impostoImportacaoIcmsDeferido,
+            byte[] saidasNaoIncentivadas, byte[] percentualIncentivoSaidasForaEstado,
+            byte[] saidasIncentivadasForaEstado, byte[] icmsDebitadoSaidasForaEstado,
+            byte[] creditoPresumidoProdepe, byte[] saldoDevedorIcms, byte[] saldoRecolherAposProdepe);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D12(byte[] codigoDeApuracao, byte[] faixaDeIncentivo,
+        public static extern int Registro88_S35_D12(byte[] codigoApuracao, byte[] faixaIncentivo,
             byte[] saidasIncentivadas, byte[] importacoesCreditoPresumidoProdepe,
             byte[] creditoPresumidoProdepe);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D20(byte[] codigoDeApuracao,
-            byte[] entradasPercentualDeIncentivo, byte[] entradasNaoIncentivadas, byte[] entradasIncentivadas,
-            byte[] saidasPercentualDeIncentivo, byte[] saidasNaoIncentivadas, byte[] saidasIncentivadas,
-            byte[] saldoDevedorDoIcmsAntesDoProdepe, byte[] creditoPresumidoNasEntradas,
-            byte[] creditoPresumidoNasSaidas, byte[] totalDeIncentivosProdepe,
-            byte[] saldoDevedorDoIcmsAposDoProdepe, byte[] indice, byte[] valorDoFreteCif,
-            byte[] valorDoFreteFob);
+        public static extern int Registro88_S35_D20(byte[] codigoApuracao, byte[] entradasPercentualIncentivo,
+            byte[] entradasNaoIncentivadas, byte[] entradasIncentivadas, byte[] saidasPercentualIncentivo,
+            byte[] saidasNaoIncentivadas, byte[] saidasIncentivadas, byte[] saldoDevedorIcmsAntesProdepe,
+            byte[] creditoPresumidoEntradas, byte[] creditoPresumidoSaidas, byte[] totalIncentivosProdepe,
+            byte[] saldoDevedorIcmsAposProdepe, byte[] indice, byte[] valorFreteCif, byte[] valorFreteFob);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S35_D30(byte[] valorDoFreteCifForaDoNe,
-            byte[] valorDoFreteFobForaDoNe);
+        public static extern int Registro88_S35_D30(byte[] valorFreteCifForaNe, byte[] valorFreteFobForaNe);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S60_D00(byte[] qualificacao, byte[] dataDeEmissao,
-            byte[] numeroDoPrimeiroEquipamento, byte[] numeroDoUltimoEquipamento, byte[] vendaBruta,
-            byte[] vendaLiquida, byte[] icmsDebitado, byte[] codigoDeLancamentoAssociadoAOperacao,
-            byte[] cfop, byte[] observacaoMr);
+        public static extern int Registro88_S60_D00(byte[] qualificacao, byte[] dataEmissao,
+            byte[] numeroPrimeiroEquipamento, byte[] numeroUltimoEquipamento, byte[] vendaBruta,
+            byte[] vendaLiquida, byte[] icmsDebitado, byte[] codigoLancamentoAssociadoOperacao, byte[] cfop,
+            byte[] observacaoMr);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S60_D10(byte[] qualificacao, byte[] dataDeEmissao,
-            byte[] situacaoTributariaAliquota, byte[] valorAcumulado, byte[] debitoNoIcms);
+        public static extern int Registro88_S60_D10(byte[] qualificacao, byte[] dataEmissao,
+            byte[] situacaoTributariaAliquota, byte[] valorAcumulado, byte[] debitoIcms);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S61_D00(byte[] dataDeEmissao, byte[] modelo, byte[] serie,
-            byte[] subserie, byte[] numeroInicial, byte[] numeroFinal, byte[] codigoDoProdutoServico,
-            byte[] quantidade, byte[] valorDaMercadoria, byte[] baseDeCalculoDoIcms,
-            byte[] aliquotaDaMercadoria, byte[] valorDoIcms);
+        public static extern int Registro88_S61_D00(byte[] dataEmissao, byte[] modelo, byte[] serie,
+            byte[] subserie, byte[] numeroInicial, byte[] numeroFinal, byte[] codigoProdutoServico,
+            byte[] quantidade, byte[] valorMercadoria, byte[] baseCalculoIcms, byte[] aliquotaMercadoria,
+            byte[] valorIcms);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S74_D00(byte[] codigoDePosse, byte[] codigoNbm,
-            byte[] codigoDeIdentificacaoDosItens, byte[] qualificacao, byte[] valorDaSituacao);
+        public static extern int Registro88_S74_D00(byte[] codigoPosse, byte[] codigoNbm,
+            byte[] codigoIdentificacaoItens, byte[] qualificacao, byte[] valorSituacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S77_D00(byte[] qualificacao, byte[] descricao, byte[] valor,
-            byte[] periodoFiscalReferencia, byte[] numeroDoProcesso, byte[] origemDoProcesso,
-            byte[] codigoDaApuracao, byte[] observacao);
+            byte[] periodoFiscalReferencia, byte[] numeroProcesso, byte[] origemProcesso,
+            byte[] codigoApuracao, byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S78_D00(byte[] descricao, byte[] valorDoDae,
-            byte[] codigoReceitaDoDae, byte[] periodoFiscalDeReferencia, byte[] dataDeVencimentoDaObrigacao,
+        public static extern int Registro88_S78_D00(byte[] descricao, byte[] valorDae,
+            byte[] codigoReceitaDae, byte[] periodoFiscalReferencia, byte[] dataVencimentoObrigacao,
             byte[] observacao);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S80_D00(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
-            byte[] baseDeCalculo, byte[] icmsNormalCreditado, byte[] icmsFonte, byte[] icmsPelaEntrada,
-            byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
-            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+            byte[] baseCalculo, byte[] icmsNormalCreditado, byte[] icmsFonte, byte[] icmsEntrada,
+            byte[] operacoesIsentas, byte[] totalOutrasOperacoesPrestacoes, byte[] totalIpiBaseCalculo,
+            byte[] totalIpiCreditado, byte[] totalIpiOperacoesIsentas, byte[] totalIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S80_D01(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
-            byte[] baseDeCalculo, byte[] icmsNormalCreditado, byte[] icmsFonte, byte[] icmsEntrada,
-            byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
-            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+            byte[] baseCalculo, byte[] icmsNormalCreditado, byte[] icmsFonte, byte[] icmsEntrada,
+            byte[] operacoesIsentas, byte[] totalOutrasOperacoesPrestacoes, byte[] totalIpiBaseCalculo,
+            byte[] totalIpiCreditado, byte[] totalIpiOperacoesIsentas, byte[] totalIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S80_D02(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
-            byte[] baseDeCalculo, byte[] icmsCreditado, byte[] icmsFonte, byte[] icmsEntrada,
-            byte[] operacoesIsentas, byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
-            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+            byte[] baseCalculo, byte[] icmsCreditado, byte[] icmsFonte, byte[] icmsEntrada,
+            byte[] operacoesIsentas, byte[] totalOutrasOperacoesPrestacoes, byte[] totalIpiBaseCalculo,
+            byte[] totalIpiCreditado, byte[] totalIpiOperacoesIsentas, byte[] totalIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S80_D10(byte[] valorContabil, byte[] baseDeCalculo,
+        public static extern int Registro88_S80_D10(byte[] valorContabil, byte[] baseCalculo,
             byte[] icmsCreditado, byte[] icmsFonte, byte[] icmsEntrada, byte[] operacoesIsentas,
-            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
-            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+            byte[] totalOutrasOperacoesPrestacoes, byte[] totalIpiBaseCalculo, byte[] totalIpiCreditado,
+            byte[] totalIpiOperacoesIsentas, byte[] totalIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S82_D00(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
-            byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado,
-            byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas,
-            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
-            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+            byte[] baseCalculo, byte[] icmsDebitado, byte[] totalIcmsSubstituidoEstado,
+            byte[] totalIcmsSubstituidoOutrosEstados, byte[] operacoesIsentas,
+            byte[] totalOutrasOperacoesPrestacoes, byte[] totalIpiBaseCalculo, byte[] totalIpiCreditado,
+            byte[] totalIpiOperacoesIsentas, byte[] totalIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S82_D01(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
-            byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado,
-            byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas,
-            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
-            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+            byte[] baseCalculo, byte[] icmsDebitado, byte[] totalIcmsSubstituidoEstado,
+            byte[] totalIcmsSubstituidoOutrosEstados, byte[] operacoesIsentas,
+            byte[] totalOutrasOperacoesPrestacoes, byte[] totalIpiBaseCalculo, byte[] totalIpiCreditado,
+            byte[] totalIpiOperacoesIsentas, byte[] totalIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Registro88_S82_D02(byte[] qualificacao, byte[] cfop, byte[] valorContabil,
-            byte[] baseDeCalculo, byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado,
-            byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas,
-            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
-            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+            byte[] baseCalculo, byte[] icmsDebitado, byte[] totalIcmsSubstituidoEstado,
+            byte[] totalIcmsSubstituidoOutrosEstados, byte[] operacoesIsentas,
+            byte[] totalOutrasOperacoesPrestacoes, byte[] totalIpiBaseCalculo, byte[] totalIpiCreditado,
+            byte[] totalIpiOperacoesIsentas, byte[] totalIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S82_D10(byte[] valorContabil, byte[] baseDeCalculo,
-            byte[] icmsDebitado, byte[] totalDoIcmsSubstituidoParaOEstado,
-            byte[] totalDoIcmsSubstituidoParaOutrosEstados, byte[] operacoesIsentas,
-            byte[] totalDeOutrasOperacoesPrestacoes, byte[] totalDoIpiBaseDeCalculo,
-            byte[] totalDoIpiCreditado, byte[] totalDoIpiOperacoesIsentas, byte[] totalDoIpiOutrasOperacoes);
+        public static extern int Registro88_S82_D10(byte[] valorContabil, byte[] baseCalculo,
+            byte[] icmsDebitado, byte[] totalIcmsSubstituidoEstado, byte[] totalIcmsSubstituidoOutrosEstados,
+            byte[] operacoesIsentas, byte[] totalOutrasOperacoesPrestacoes, byte[] totalIpiBaseCalculo,
+            byte[] totalIpiCreditado, byte[] totalIpiOperacoesIsentas, byte[] totalIpiOutrasOperacoes);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S85_D00(byte[] saidasEPrestacoesComDebitoDoImposto,
-            byte[] outrosDebitos, byte[] estornoDeCredito, byte[] totalDeDebitos);
+        public static extern int Registro88_S85_D00(byte[] saidasPrestacoesDebitoImposto,
+            byte[] outrosDebitos, byte[] estornoCredito, byte[] totalDebitos);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S85_D10(byte[] entradasEAquisicoesComCreditoDoImposto,
-            byte[] outrosCreditos, byte[] estornoDoDebito, byte[] subtotalDosCreditos,
-            byte[] saldoCredorDoPeriodoFiscalAnterior, byte[] totalDosCreditos);
+        public static extern int Registro88_S85_D10(byte[] entradasAquisicoesCreditoImposto,
+            byte[] outrosCreditos, byte[] estornoDebito, byte[] subtotalCreditos,
+            byte[] saldoCredorPeriodoFiscalAnterior, byte[] totalCreditos);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S85_D20(byte[] saldoCredorATransportarPeriodoSeguinte,
-            byte[] saldoDevedor, byte[] deducoes, byte[] icmsARecolher);
+        public static extern int Registro88_S85_D20(byte[] saldoCredorTransportarPeriodoSeguinte,
+            byte[] saldoDevedor, byte[] deducoes, byte[] icmsRecolher);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S85_D30(byte[] icmsSubstitutoPelasEntrada,
-            byte[] icmsSubstitutoPelasSaidasParaOEstado, byte[] icmsDiferencaDeAliquotas,
-            byte[] icmsImportacao, byte[] outrasObrigacoes, byte[] totalDasObrigacoesARecolher);
+        public static extern int Registro88_S85_D30(byte[] icmsSubstitutoEntrada,
+            byte[] icmsSubstitutoSaidasEstado, byte[] icmsDiferencaAliquotas, byte[] icmsImportacao,
+            byte[] outrasObrigacoes, byte[] totalObrigacoesRecolher);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
-        public static extern int Registro88_S89_D00(byte[] periodoFiscal, byte[] numeroDaObservacao,
-            byte[] livro, byte[] inscricaoEstadualReferenciada, byte[] numeroDoDocumentoFiscal,
-            byte[] modeloDoDocumentoFiscal, byte[] dataDoDocumentoFiscal, byte[] atoNormativo,
-            byte[] numeroDoAtoNormativo, byte[] anoDoAtoNormativo, byte[] capitulacaoDaNorma,
-            byte[] textoLivre);
+        public static extern int Registro88_S89_D00(byte[] periodoFiscal, byte[] numeroObservacao,
+            byte[] livro, byte[] inscricaoEstadualReferenciada, byte[] numeroDocumentoFiscal,
+            byte[] modeloDocumentoFiscal, byte[] dataDocumentoFiscal, byte[] atoNormativo,
+            byte[] numeroAtoNormativo, byte[] anoAtoNormativo, byte[] capitulacaoNorma, byte[] textoLivre);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern byte Verifica_InscEst_UF(byte[] inscricao, byte[] uf);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]

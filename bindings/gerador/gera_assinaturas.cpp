@@ -7,9 +7,8 @@
 //
 // The language follows from the extension (.py, .pas, .cs). The generated part of a file lies
 // between a line that is only the comment "<gerado>" and one that is only "</gerado>"; the rest of
-// the file is its own. The parameter names of a record come from the trace labels of its fields: the accents
-// removed, the words lower case, snake_case for Python and camelCase for Pascal and C#, made unique
-// within the record and kept clear of each language's reserved words.
+// the file is its own. The parameter names of a record are the names its rows declare, in every
+// language alike.
 #include "format/encoding.hpp"
 #include "records/catalogo.hpp"
 
@@ -20,6 +19,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,81 +57,6 @@ const NomesPar* nomesPar(std::string_view exportacao) {
 }
 
 enum class Linguagem { python, pascal, csharp };
-
-// The plain ASCII letters of a Windows-1252 letter with an accent (or a ligature); empty for a
-// byte that is no letter.
-std::string semAcento(unsigned char b) {
-    if (b < 0x80) return std::isalnum(b) ? std::string(1, static_cast<char>(b)) : std::string();
-    static constexpr std::string_view altos =
-        "AAAAAAACEEEEIIIIDNOOOOO-OUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
-    static_assert(altos.size() == 64);
-    switch (b) {
-    case 0x8A:
-        return "S";
-    case 0x8C:
-        return "OE";
-    case 0x8E:
-        return "Z";
-    case 0x9A:
-        return "s";
-    case 0x9C:
-        return "oe";
-    case 0x9E:
-        return "z";
-    case 0x9F:
-        return "Y";
-    case 0xAA:
-        return "a";
-    case 0xBA:
-        return "o";
-    case 0xC6:
-        return "AE";
-    case 0xDF:
-        return "ss";
-    case 0xE6:
-        return "ae";
-    default:
-        break;
-    }
-    if (b >= 0xC0) {
-        const char c = altos[b - 0xC0];
-        return std::isalpha(static_cast<unsigned char>(c)) ? std::string(1, c) : std::string();
-    }
-    return {};
-}
-
-// The words of a label: runs of letters and digits, accents removed, lower case.
-std::vector<std::string> palavras(std::string_view rotulo) {
-    std::vector<std::string> out(1);
-    for (const char c : rotulo) {
-        const std::string ascii = semAcento(static_cast<unsigned char>(c));
-        if (ascii.empty()) {
-            if (!out.back().empty()) out.emplace_back();
-            continue;
-        }
-        for (const char a : ascii)
-            out.back().push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(a))));
-    }
-    if (out.back().empty()) out.pop_back();
-    return out;
-}
-
-std::string snake(const std::vector<std::string>& p) {
-    std::string s;
-    for (const std::string& w : p)
-        s += (s.empty() ? "" : "_") + w;
-    return s;
-}
-
-std::string camel(const std::vector<std::string>& p) {
-    std::string s;
-    for (const std::string& w : p) {
-        std::string c = w;
-        if (!s.empty()) c[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c[0])));
-        s += c;
-    }
-    return s;
-}
 
 const std::set<std::string>& reservadas(Linguagem l) {
     static const std::set<std::string> python = {
@@ -233,40 +158,36 @@ struct Parametro {
     std::string nome;
     std::string_view tipo; // "alfa", "num", "data"
     int largura;
+    int decimais;       // implied decimals of an amount, quantity or rate
     std::string rotulo; // UTF-8
 };
 
-// The parameters of a record export, named for a language.
+// The parameters of a record export: each named as the record's row declares it, the one spelling
+// of the header, the bindings and the library's description. A name that a language reserves, or
+// two names that Pascal (case-insensitive) cannot tell apart, stop the generator: a row must be
+// renamed, since a binding never spells a field another way.
 std::vector<Parametro> parametros(const qv::RegistroDeclarado& r, Linguagem l) {
     std::vector<Parametro> out;
     std::set<std::string> usados;
     // A record whose fields come from the session (record 90) takes no parameters.
     if (r.layout->parametros() == 0) return out;
-    for (const qv::Campo& c : r.layout->campos) {
-        if (!c.ehParametro()) continue;
-        const auto p = palavras(c.rotulo);
-        std::string base = p.empty() ? "campo" : (l == Linguagem::python ? snake(p) : camel(p));
-        if (std::isdigit(static_cast<unsigned char>(base[0]))) base = "campo_" + base;
-        std::string lower = base;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) {
+    auto minusculas = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](char ch) {
             return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         });
-        if (reservadas(l).contains(lower)) base += "_";
-        std::string nome = base;
-        // Pascal names are case-insensitive: uniqueness is checked on the lower case form.
-        auto chave = [](std::string s) {
-            std::transform(s.begin(), s.end(), s.begin(), [](char ch) {
-                return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            });
-            return s;
-        };
-        for (int n = 2; usados.contains(chave(nome)); ++n)
-            nome = base + (l == Linguagem::python ? "_" : "") + std::to_string(n);
-        usados.insert(chave(nome));
+        return s;
+    };
+    for (const qv::Campo& c : r.layout->campos) {
+        if (!c.ehParametro()) continue;
+        const std::string nome(c.nome);
+        if (nome.empty() || reservadas(l).contains(minusculas(nome)) ||
+            !usados.insert(minusculas(nome)).second)
+            throw std::runtime_error(std::string(r.exportacao) + ": o campo \"" + nome +
+                                     "\" não pode ser um nome de parâmetro (vazio, repetido ou reservado)");
         const std::string_view tipo = c.tipo == qv::Tipo::alfa  ? "alfa"
                                       : c.tipo == qv::Tipo::num ? "num"
                                                                 : "data";
-        out.push_back({nome, tipo, c.largura, qv::cp1252ToUtf8(c.rotulo)});
+        out.push_back({nome, tipo, c.largura, c.decimais, qv::cp1252ToUtf8(c.rotulo)});
     }
     return out;
 }
@@ -315,7 +236,7 @@ std::string geraPython() {
             o << "    \"" << e.nome << "\": (\"" << p->primeiro << "\", \"" << p->segundo << "\"),\n";
         }
     o << "}\n\n";
-    o << "# The parameters of every record export: (name, kind, width, trace label)\n";
+    o << "# The parameters of every record export: (name, kind, width, implied decimals, trace label)\n";
     o << "REGISTROS = {\n";
     for (const qv::RegistroDeclarado& r : qv::registrosDeclarados()) {
         const auto ps = parametros(r, Linguagem::python);
@@ -325,8 +246,8 @@ std::string geraPython() {
         }
         o << "    \"" << r.exportacao << "\": (\n";
         for (const Parametro& p : ps)
-            o << "        (\"" << p.nome << "\", \"" << p.tipo << "\", " << p.largura << ", "
-              << textoPython(p.rotulo) << "),\n";
+            o << "        (\"" << p.nome << "\", \"" << p.tipo << "\", " << p.largura << ", " << p.decimais
+              << ", " << textoPython(p.rotulo) << "),\n";
         o << "    ),\n";
     }
     o << "}\n";
@@ -352,7 +273,17 @@ Assinatura assinaturaPascal(std::string_view tipo) {
     if (tipo == "VALIDATOR") return {"Byte", "const valor: ShortString"};
     if (tipo == "VALIDATOR_PAIR") return {"Byte", ""}; // parameters named by nomesPares
     if (tipo == "VALIDATOR_COUNTED") return {"Byte", "inscricao, uf: PAnsiChar"};
-    return {"Int32", ""};
+    if (tipo == "DESCRIBE_RECORD")
+        return {"Int32", "const registro: ShortString; var cabecalho: ShortString; var comprimentoLinha, "
+                         "camposLinha: Int32"};
+    if (tipo == "IDENTIFY_LINE") return {"Int32", "const linha: ShortString; var registro: ShortString"};
+    if (tipo == "DESCRIBE_FIELD")
+        return {"Int32", "const registro: ShortString; indice: Int32; var nome, rotulo: ShortString; "
+                         "var tipo, largura, decimais, posicao: Int32"};
+    if (tipo == "EXPLAIN") return {"Int32", "destino: PAnsiChar; capacidade: Int32"};
+    if (tipo == "RECORD") return {"Int32", ""};
+    throw std::runtime_error("gera_assinaturas: a kind of export without a Pascal signature: " +
+                             std::string(tipo));
 }
 
 Assinatura assinaturaCsharp(std::string_view tipo) {
@@ -368,7 +299,18 @@ Assinatura assinaturaCsharp(std::string_view tipo) {
     if (tipo == "VALIDATOR") return {"byte", "byte[] valor"};
     if (tipo == "VALIDATOR_PAIR") return {"byte", ""}; // parameters named by nomesPares
     if (tipo == "VALIDATOR_COUNTED") return {"byte", "IntPtr inscricao, IntPtr uf"};
-    return {"int", ""};
+    if (tipo == "DESCRIBE_RECORD")
+        return {"int",
+                "byte[] registro, [In, Out] byte[] cabecalho, out int comprimentoLinha, out int camposLinha"};
+    if (tipo == "IDENTIFY_LINE") return {"int", "byte[] linha, [In, Out] byte[] registro"};
+    if (tipo == "DESCRIBE_FIELD")
+        return {"int",
+                "byte[] registro, int indice, [In, Out] byte[] nome, [In, Out] byte[] rotulo, out int tipo, "
+                "out int largura, out int decimais, out int posicao"};
+    if (tipo == "EXPLAIN") return {"int", "[In, Out] byte[] destino, int capacidade"};
+    if (tipo == "RECORD") return {"int", ""};
+    throw std::runtime_error("gera_assinaturas: a kind of export without a C# signature: " +
+                             std::string(tipo));
 }
 
 // A declaration on lines of at most 110 columns: broken after the commas of its parameter list,
@@ -488,7 +430,7 @@ bool substitui(const std::string& conteudo, const std::string& gerado, std::stri
 
 } // namespace
 
-int main(int argc, char** argv) {
+int executa(int argc, char** argv) {
     if (argc < 3 || (std::string_view(argv[1]) != "--escreve" && std::string_view(argv[1]) != "--verifica")) {
         std::cerr << "uso: gera_assinaturas --escreve|--verifica ARQUIVO...\n";
         return 2;
@@ -553,4 +495,13 @@ int main(int argc, char** argv) {
         }
     }
     return status;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return executa(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
 }

@@ -110,178 +110,176 @@ function Verifica_Id_Tipo(const valor: ShortString): Byte; stdcall; external Que
 function Verifica_Tipo_Receita(const valor: ShortString): Byte; stdcall; external QuelvarDLL;
 function Verifica_Tipo_Informacao(const valor: ShortString): Byte; stdcall; external QuelvarDLL;
 function Verifica_CFOP(const valor: ShortString): Byte; stdcall; external QuelvarDLL;
-function Registro10(const cnpjDoEstabelecimentoInformante, inscricaoEstadual, nomeContribuinte, municipio, uf,
-  fax, dataInicial, dataFinal, convenio, codigoDaIdentificacaoDasOperacoes,
-  codigoDaFinalidadeDoArquivoDigital,
-  codigoDaIdentificacaoDoLayout: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro11(const logradouro, numero, complemento, bairro, cep, nomeDaPessoaParaContato,
+function Descreve_Registro(const registro: ShortString; var cabecalho: ShortString; var comprimentoLinha,
+  camposLinha: Int32): Int32; stdcall; external QuelvarDLL;
+function Descreve_Campo(const registro: ShortString; indice: Int32; var nome, rotulo: ShortString; var tipo,
+  largura, decimais, posicao: Int32): Int32; stdcall; external QuelvarDLL;
+function Mensagens_Registro(destino: PAnsiChar; capacidade: Int32): Int32; stdcall; external QuelvarDLL;
+function Identifica_Linha(const linha: ShortString; var registro: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro10(const cnpjEstabelecimentoInformante, inscricaoEstadual, nomeContribuinte, municipio, uf,
+  fax, dataInicial, dataFinal, convenio, codigoIdentificacaoOperacoes, codigoFinalidadeArquivoDigital,
+  codigoIdentificacaoLayout: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro11(const logradouro, numero, complemento, bairro, cep, nomePessoaContato,
   telefone: ShortString): Int32; stdcall; external QuelvarDLL;
 function Registro90: Int32; stdcall; external QuelvarDLL;
-function Registro50(const cnpjDoRemetente, inscricaoEstadual, dataDeEmissaoRecebimento, uf, modelo, serie,
-  numero, cfop, emitente, valorTotalDaVariacaoCfopAliquota, baseDeCalculoDoIcms, valorDoCalculoDoIcms,
-  valorAmparadoPorIsencao, valorQueNaoConfiraDebitoOuCredito, aliquota, situacaoDaNotaFiscal,
-  dataDeEmissaoDoDocumento, codigoDeLancamentoAssociadoAOperacao, complementoDoNumeroDaNotaFiscal, codunc,
-  codigoDeConsumoDeEnergiaEletrica, dataInicialDoConsumo, dataFinalDoConsumo, demandaContratadaPonta,
-  demandaContratadaForaPonta, numeroDeConsumidores, valorTotal, baseDeCalculoDoIcmsTotal, valorTotalDoIcms,
-  operacoesIsentasTotal, valorTotalQueNaoConfiraDebitoOuCredito,
-  observacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro51(const cnpjDoRemetente, inscricaoEstadual, dataDeEmissaoRecebimento, uf, serie, numero,
-  cfop, valorTotal, valorDoIpi, operacoesIsentasOuNaoTributadasIpi, valorQueNaoConfiraDebitoOuCretitoDoIpi,
-  situacaoDaNotaFiscal, baseDeCalculosDoIpi: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro53(const cnpjDoContribuinte, inscricaoEstadual, dataDeEmissaoRecebimento, uf, modelo, serie,
-  numero, cfop, emitente, baseDeCalculoDoIcms, icmsRetido, despesasAcessorias,
-  situacaoDaNotaFiscal: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro54(const cnpjDoRemetente, modelo, serie, numero, cfop, cst, numeroDoItem,
-  codigoDoProdutoServico, quantidade, valorDoProduto, valorDoDesconto, baseDeCalculoDoIcms,
-  baseDeCalculoDoIcmsSituacaoTributaria, valorDoIpi, aliquotaDoIcms, inscricaoEstadual,
-  dataDeEmissaoRecebimento, uf, codigoDaApuracao,
+function Registro50(const cnpjRemetente, inscricaoEstadual, dataEmissaoRecebimento, uf, modelo, serie, numero,
+  cfop, emitente, valorTotalVariacaoCfopAliquota, baseCalculoIcms, valorCalculoIcms, valorAmparadoIsencao,
+  valorNaoConfiraDebitoCredito, aliquota, situacaoNotaFiscal, dataEmissaoDocumento,
+  codigoLancamentoAssociadoOperacao, complementoNumeroNotaFiscal, codunc, codigoConsumoEnergiaEletrica,
+  dataInicialConsumo, dataFinalConsumo, demandaContratadaPonta, demandaContratadaForaPonta,
+  numeroConsumidores, valorTotal, baseCalculoIcmsTotal, valorTotalIcms, operacoesIsentasTotal,
+  valorTotalNaoConfiraDebitoCredito, observacao: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro51(const cnpjRemetente, inscricaoEstadual, dataEmissaoRecebimento, uf, serie, numero, cfop,
+  valorTotal, valorIpi, operacoesIsentasNaoTributadasIpi, valorNaoConfiraDebitoCreditoIpi, situacaoNotaFiscal,
+  baseCalculoIpi: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro53(const cnpjContribuinte, inscricaoEstadual, dataEmissaoRecebimento, uf, modelo, serie,
+  numero, cfop, emitente, baseCalculoIcms, icmsRetido, despesasAcessorias,
+  situacaoNotaFiscal: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro54(const cnpjRemetente, modelo, serie, numero, cfop, cst, numeroItem, codigoProdutoServico,
+  quantidade, valorProduto, valorDesconto, baseCalculoIcms, baseCalculoIcmsSituacaoTributaria, valorIpi,
+  aliquotaIcms, inscricaoEstadual, dataEmissaoRecebimento, uf, codigoApuracao,
   indicadorEspecial: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro55(const cnpjDoContribuinte, inscricaoEstadualSubstituto, dataDaGnre, ufSubstituto,
-  ufFavorecida, bancoGnre, agenciaGnre, numeroGnre, valorGnre, dataDoVencimento, mesEAnoDaReferencia,
-  numeroDoConvenio: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro56(const cnpjCnpjAdquirente, modelo, serie, numero, cfop, cst, numeroDoItem, codigoDoProduto,
-  tipoDeOperacao, cnpjDaConsercionaria, aliquotaDoIpi,
-  chassi: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro60M(const dataDeEmissao, numeroDeSerieDeFabricacao, numeroDeOrdemSequencialDoEquipamento,
-  modeloDoDocumentoFiscal, numeroDoContadorNoInicioDoDia, numeroDoContadorNoFinalDoDia,
-  numeroDoContadorDeReducaoZ, contadorDeReinicio, valorDaRendaBruta, valorDoTotalizadorGeral,
-  grandeTotalInicial, vendaLiquida, icmsDebitado,
+function Registro55(const cnpjContribuinte, inscricaoEstadualSubstituto, dataGnre, ufSubstituto, ufFavorecida,
+  bancoGnre, agenciaGnre, numeroGnre, valorGnre, dataVencimento, mesAnoReferencia,
+  numeroConvenio: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro56(const cnpjAdquirente, modelo, serie, numero, cfop, cst, numeroItem, codigoProduto,
+  tipoOperacao, cnpjConcessionaria, aliquotaIpi, chassi: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro60M(const dataEmissao, numeroSerieFabricacao, numeroOrdemSequencialEquipamento,
+  modeloDocumentoFiscal, numeroContadorInicioDia, numeroContadorFinalDia, numeroContadorReducaoZ,
+  contadorReinicio, valorRendaBruta, valorTotalizadorGeral, grandeTotalInicial, vendaLiquida, icmsDebitado,
   observacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro60A(const dataDeEmissao, numeroDeSerieDeFabricacao, situacaoTributariaAliquota,
-  valorNoTotalizadorParcial: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro60D(const dataDeEmissao, numeroDeSerieDeFabricacao, codigoDoProduto, quantidade,
-  valorDoProduto, baseDeCalculoDoIcms, situacaoTributariaAliquota,
-  valorDoIcms: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro61(const dataDeEmissao, modelo, serie, subserie, numeroInicialDeOrdem, numeroFinalDeOrdem,
-  valorTotalDoDocumento, baseDeCalculoDoIcms, valorDoIcms, isenta,
-  valorQueNaoConfiraDebitoOuCreditoDoIcmsTotal, aliquota, codigoDeLancamentoAssociadoAOperacao, cfop,
+function Registro60A(const dataEmissao, numeroSerieFabricacao, situacaoTributariaAliquota,
+  valorTotalizadorParcial: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro60D(const dataEmissao, numeroSerieFabricacao, codigoProduto, quantidade, valorProduto,
+  baseCalculoIcms, situacaoTributariaAliquota, valorIcms: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro61(const dataEmissao, modelo, serie, subserie, numeroInicialOrdem, numeroFinalOrdem,
+  valorTotalDocumento, baseCalculoIcms, valorIcms, isenta, valorNaoConfiraDebitoCreditoIcmsTotal, aliquota,
+  codigoLancamentoAssociadoOperacao, cfop, observacao: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro70(const cnpjEmitente, inscricaoEstadual, dataEmissaoUtilizacao, uf, modelo, serie, subserie,
+  numero, cfop, valorTotalDocumentoFiscal, baseCalculoIcms, valorIcms, isenta,
+  valorNaoConfiraDebitoCreditoIcms, cifFob, situacaoNotaFiscal, dataOperacao,
+  codigoLancamentoAssociadoOperacao, aliquotaIcms,
   observacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro70(const cnpjDoEmitente, inscricaoEstadual, dataDeEmissaoUtilizacao, uf, modelo, serie,
-  subserie, numero, cfop, valorTotalDoDocumentoFiscal, baseDeCalculoDoIcms, valorDoIcms, isenta,
-  valorQueNaoConfiraDebitoOuCreditoDoIcms, cifFob, situacaoDaNotaFiscal, dataDaOperacao,
-  codigoDeLancamentoAssociadoAOperacao, aliquotaDoIcms,
+function Registro71(const cnpjTomador, inscricaoEstadualTomador, dataEmissaoConhecimento, ufTomador,
+  modeloConhecimento, serie, subserie, numeroConhecimento, ufRemetenteDestinatario, cnpjRemetenteDestinatario,
+  inscricaoEstadualRemetenteDestinatario, dataEmissaoNotaFiscal, modelo, serieNotaFiscal, numero,
+  valorTotalNotaFiscal: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro76(const cnpjTomador, inscricaoEstadual, modelo, serie, subserie, numero, cfop,
+  dataEmissaoRecebimento, ufRemetente, valorTotalNotaFiscal, baseCalculoIcms, valorIcms, isenta,
+  valorNaoConfiraDebitoCreditoIcmsVariacaoCfopAliquota, aliquotaIcms, situacaoNotaFiscal, numeroLancamento,
+  codigoConsumoServicosTelecomunicacoes, dataInicialPrestacaoServicos, dataFinalPrestacaoServicos,
+  periodoPrestacaoServicos, numeroConsumidores, valorTotal, baseCalculoIcmsTotal, valorIcmsTotal,
+  prestacoesIsentasTotal, valorTotalNaoConfiraDebitoCreditoIcms,
   observacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro71(const cnpjDoTomador, inscricaoEstadualDoTomador, dataDeEmissaoDoConhecimento, ufDoTomador,
-  modeloDoConhecimento, serie, subserie, numeroDoConhecimento, ufDoRemetenteDestinatario,
-  cnpjDoRemetenteDestinatario, inscricaoEstadualDoRemetenteDestinatario, dataDeEmissaoDaNotaFiscal, modelo,
-  serieDaNotaFiscal, numero, valorTotalDaNotaFiscal: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro76(const cnpjDoTomador, inscricaoEstadual, modelo, serie, subserie, numero, cfop,
-  dataDeEmissaoRecebimento, ufDoRemetente, valorTotalDaNotaFiscal, baseDeCalculoDoIcms, valorDoIcms, isenta,
-  valorQueNaoConfiraDebitoOuCreditoDoIcmsDaVariacaoCfopAliquota, aliquotaDoIcms, situacaoDaNotaFiscal,
-  numeroDeLancamento, codigoDeConsumoDeServicosDeTelecomunicacoes, dataInicialDaPrestacaoDeServicos,
-  dataFinalDaPrestacaoDeServicos, periodoDePrestacaoDeServicos, numeroDeConsumidores, valorTotal,
-  baseDeCalculosDoIcmsTotal, valorDoIcmsTotal, prestacoesIsentasTotal,
-  valorTotalQueNaoConfiraDebitoOuCreditoDoIcms, observacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro77(const cnpjDoTomador, modelo, serie, subserie, numero, cfop, numeroDoItem, codigoDoServico,
-  quantidade, valorDoServico, valorDoDescontoDespesa, baseDeCalculosDoIcms, aliquotaDoIcms,
-  cnpjDaOperadoraDeDestino, inscricaoEstadual, dataDeEmissaoRecebimento, uf, tipoDeReceita,
-  inscricaoEstadualDoParticipante: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro74(const dataDoInventario, codigoDoProduto, quantidade, valorDoProduto,
-  codigoDePosseDosItens, cnpjDoPossuidor, inscricaoEstadualDoPossuidor, ufDoPossuidor,
-  codigoDeIdentificacaoDosItens, valorUnitario, observacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro75(const dataInicial, dataFinal, codigoDoProdutoServico, codificacaoNcm, descricao,
-  unidadeDeMedida, cst, aliquotaDoIpi, aliquotaDoIcms, reducaoDaBaseDeCalculoDoIcms, baseDeCalculoDoIcms,
-  codigoAnterior, termoFinalDeUtilizacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S10_D00(const periodoFiscal, documentoSubstituto, comMovimento,
-  alteracaoDeCadastro: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S10_D10(const nomeDoContribuinte, inscricaoEstadual, cnpjDoEstabelecimentoInformante,
-  telefone, fax, caixaPostal, cep, eMail: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S10_D20(const nomeDoResponsavel, cpf, telefone,
-  eMail: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S10_D30(const nomeDoContadorContabilista, cpf, crc, telefone, telefone2, fax, caixaPostal,
-  eMail: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S10_D40(const cnpjDoParticipante, inscricaoEstadual, uf, nomeEmpresarial, dataInicial,
-  dataFinal, situacaoDoParticipante: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S15_D00(const dataDoEncerramentoDoExercicioSocial, consumoDeEnergiaKwh,
+function Registro77(const cnpjTomador, modelo, serie, subserie, numero, cfop, numeroItem, codigoServico,
+  quantidade, valorServico, valorDescontoDespesa, baseCalculoIcms, aliquotaIcms, cnpjOperadoraDestino,
+  inscricaoEstadual, dataEmissaoRecebimento, uf, tipoReceita,
+  inscricaoEstadualParticipante: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro74(const dataInventario, codigoProduto, quantidade, valorProduto, codigoPosseItens,
+  cnpjPossuidor, inscricaoEstadualPossuidor, ufPossuidor, codigoIdentificacaoItens, valorUnitario,
+  observacao: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro75(const dataInicial, dataFinal, codigoProdutoServico, codificacaoNcm, descricao,
+  unidadeMedida, cst, aliquotaIpi, aliquotaIcms, reducaoBaseCalculoIcms, baseCalculoIcms, codigoAnterior,
+  termoFinalUtilizacao: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S10_D00(const periodoFiscal, documentoSubstituto, movimento,
+  alteracaoCadastro: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S10_D10(const nomeContribuinte, inscricaoEstadual, cnpjEstabelecimentoInformante,
+  telefone, fax, caixaPostal, cep, email: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S10_D20(const nomeResponsavel, cpf, telefone,
+  email: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S10_D30(const nomeContadorContabilista, cpf, crc, telefone, telefone2, fax, caixaPostal,
+  email: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S10_D40(const cnpjParticipante, inscricaoEstadual, uf, nomeEmpresarial, dataInicial,
+  dataFinal, situacaoParticipante: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S15_D00(const dataEncerramentoExercicioSocial, consumoEnergiaKwh,
   valorCalculado: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S20_D00(const qualificacao, codigoDoMunicipio, detalhamento, entradas,
+function Registro88_S20_D00(const qualificacao, codigoMunicipio, detalhamento, entradas,
   saidas: ShortString): Int32; stdcall; external QuelvarDLL;
 function Registro88_S25_D00(const origem, energiaEletrica, comunicacoes, outros,
   ativo: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S30_D00(const controleDoCreditoAcumulado, utilizacaoDoCreditoAcumulado, reconhecido,
-  numeroDoProcesso, valorDoCredito: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S30_D10(const responsabilidade, codigoDaReceita,
-  valorDoIcms: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S35_D00(const codigoDaApuracao, percentualDeCredito, saidasNaoIncentivadas,
-  saidasIncentivadas, saidasIncentivadasParaForaDoNe, saldoDevedorDoIcmsAntesDoProdepe,
-  saldoDevedorDoIcmsRelativoAFaixaIncentivada, creditoPresumidoParaSaidasForaDoNe,
-  saldoDevedorRelativaAsSaidasForaDoNe, creditoPresumidoProdepe, totalIncentivosProdepe,
-  saldoDevedorDoIcmsAposProdepe: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S35_D10(const codigoDeApuracao, importacaoNaoIncentivada, importacaoIncentivada,
+function Registro88_S30_D00(const controleCreditoAcumulado, utilizacaoCreditoAcumulado, reconhecido,
+  numeroProcesso, valorCredito: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S30_D10(const responsabilidade, codigoReceita,
+  valorIcms: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S35_D00(const codigoApuracao, percentualCredito, saidasNaoIncentivadas,
+  saidasIncentivadas, saidasIncentivadasForaNe, saldoDevedorIcmsAntesProdepe,
+  saldoDevedorIcmsRelativoFaixaIncentivada, creditoPresumidoSaidasForaNe, saldoDevedorRelativaSaidasForaNe,
+  creditoPresumidoProdepe, totalIncentivosProdepe,
+  saldoDevedorIcmsAposProdepe: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S35_D10(const codigoApuracao, importacaoNaoIncentivada, importacaoIncentivada,
   icmsImportacaoNaoIncentivada, icmsImportacaoIncentivada, creditoPresumido,
-  icmsRecolherRelativoAsImportacoes: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S35_D11(const codigoDeApuracao, operacoesImportacaoComIcmsDeferido,
-  impostoImportacaoComIcmsDeferido, saidasNaoIncentivadas, percentualDeIncentivoNasSaidasForaDoEstado,
-  saidasIncentivadasParaForaDoEstado, icmsDebitadonasSaidasForaDoEstado, creditoPresumidoProdepe,
-  saldoDevedorDoIcms, saldoARecolherAposDoProdepe: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S35_D12(const codigoDeApuracao, faixaDeIncentivo, saidasIncentivadas,
+  icmsRecolherRelativoImportacoes: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S35_D11(const codigoApuracao, operacoesImportacaoIcmsDeferido,
+  impostoImportacaoIcmsDeferido, saidasNaoIncentivadas, percentualIncentivoSaidasForaEstado,
+  saidasIncentivadasForaEstado, icmsDebitadoSaidasForaEstado, creditoPresumidoProdepe, saldoDevedorIcms,
+  saldoRecolherAposProdepe: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S35_D12(const codigoApuracao, faixaIncentivo, saidasIncentivadas,
   importacoesCreditoPresumidoProdepe,
   creditoPresumidoProdepe: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S35_D20(const codigoDeApuracao, entradasPercentualDeIncentivo, entradasNaoIncentivadas,
-  entradasIncentivadas, saidasPercentualDeIncentivo, saidasNaoIncentivadas, saidasIncentivadas,
-  saldoDevedorDoIcmsAntesDoProdepe, creditoPresumidoNasEntradas, creditoPresumidoNasSaidas,
-  totalDeIncentivosProdepe, saldoDevedorDoIcmsAposDoProdepe, indice, valorDoFreteCif,
-  valorDoFreteFob: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S35_D30(const valorDoFreteCifForaDoNe,
-  valorDoFreteFobForaDoNe: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S60_D00(const qualificacao, dataDeEmissao, numeroDoPrimeiroEquipamento,
-  numeroDoUltimoEquipamento, vendaBruta, vendaLiquida, icmsDebitado, codigoDeLancamentoAssociadoAOperacao,
-  cfop, observacaoMr: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S60_D10(const qualificacao, dataDeEmissao, situacaoTributariaAliquota, valorAcumulado,
-  debitoNoIcms: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S61_D00(const dataDeEmissao, modelo, serie, subserie, numeroInicial, numeroFinal,
-  codigoDoProdutoServico, quantidade, valorDaMercadoria, baseDeCalculoDoIcms, aliquotaDaMercadoria,
-  valorDoIcms: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S74_D00(const codigoDePosse, codigoNbm, codigoDeIdentificacaoDosItens, qualificacao,
-  valorDaSituacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S77_D00(const qualificacao, descricao, valor, periodoFiscalReferencia, numeroDoProcesso,
-  origemDoProcesso, codigoDaApuracao, observacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S78_D00(const descricao, valorDoDae, codigoReceitaDoDae, periodoFiscalDeReferencia,
-  dataDeVencimentoDaObrigacao, observacao: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S80_D00(const qualificacao, cfop, valorContabil, baseDeCalculo, icmsNormalCreditado,
-  icmsFonte, icmsPelaEntrada, operacoesIsentas, totalDeOutrasOperacoesPrestacoes, totalDoIpiBaseDeCalculo,
-  totalDoIpiCreditado, totalDoIpiOperacoesIsentas,
-  totalDoIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S80_D01(const qualificacao, cfop, valorContabil, baseDeCalculo, icmsNormalCreditado,
-  icmsFonte, icmsEntrada, operacoesIsentas, totalDeOutrasOperacoesPrestacoes, totalDoIpiBaseDeCalculo,
-  totalDoIpiCreditado, totalDoIpiOperacoesIsentas,
-  totalDoIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S80_D02(const qualificacao, cfop, valorContabil, baseDeCalculo, icmsCreditado, icmsFonte,
-  icmsEntrada, operacoesIsentas, totalDeOutrasOperacoesPrestacoes, totalDoIpiBaseDeCalculo,
-  totalDoIpiCreditado, totalDoIpiOperacoesIsentas,
-  totalDoIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S80_D10(const valorContabil, baseDeCalculo, icmsCreditado, icmsFonte, icmsEntrada,
-  operacoesIsentas, totalDeOutrasOperacoesPrestacoes, totalDoIpiBaseDeCalculo, totalDoIpiCreditado,
-  totalDoIpiOperacoesIsentas, totalDoIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S82_D00(const qualificacao, cfop, valorContabil, baseDeCalculo, icmsDebitado,
-  totalDoIcmsSubstituidoParaOEstado, totalDoIcmsSubstituidoParaOutrosEstados, operacoesIsentas,
-  totalDeOutrasOperacoesPrestacoes, totalDoIpiBaseDeCalculo, totalDoIpiCreditado, totalDoIpiOperacoesIsentas,
-  totalDoIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S82_D01(const qualificacao, cfop, valorContabil, baseDeCalculo, icmsDebitado,
-  totalDoIcmsSubstituidoParaOEstado, totalDoIcmsSubstituidoParaOutrosEstados, operacoesIsentas,
-  totalDeOutrasOperacoesPrestacoes, totalDoIpiBaseDeCalculo, totalDoIpiCreditado, totalDoIpiOperacoesIsentas,
-  totalDoIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S82_D02(const qualificacao, cfop, valorContabil, baseDeCalculo, icmsDebitado,
-  totalDoIcmsSubstituidoParaOEstado, totalDoIcmsSubstituidoParaOutrosEstados, operacoesIsentas,
-  totalDeOutrasOperacoesPrestacoes, totalDoIpiBaseDeCalculo, totalDoIpiCreditado, totalDoIpiOperacoesIsentas,
-  totalDoIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S82_D10(const valorContabil, baseDeCalculo, icmsDebitado,
-  totalDoIcmsSubstituidoParaOEstado, totalDoIcmsSubstituidoParaOutrosEstados, operacoesIsentas,
-  totalDeOutrasOperacoesPrestacoes, totalDoIpiBaseDeCalculo, totalDoIpiCreditado, totalDoIpiOperacoesIsentas,
-  totalDoIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S85_D00(const saidasEPrestacoesComDebitoDoImposto, outrosDebitos, estornoDeCredito,
-  totalDeDebitos: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S85_D10(const entradasEAquisicoesComCreditoDoImposto, outrosCreditos, estornoDoDebito,
-  subtotalDosCreditos, saldoCredorDoPeriodoFiscalAnterior,
-  totalDosCreditos: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S85_D20(const saldoCredorATransportarPeriodoSeguinte, saldoDevedor, deducoes,
-  icmsARecolher: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S85_D30(const icmsSubstitutoPelasEntrada, icmsSubstitutoPelasSaidasParaOEstado,
-  icmsDiferencaDeAliquotas, icmsImportacao, outrasObrigacoes,
-  totalDasObrigacoesARecolher: ShortString): Int32; stdcall; external QuelvarDLL;
-function Registro88_S89_D00(const periodoFiscal, numeroDaObservacao, livro, inscricaoEstadualReferenciada,
-  numeroDoDocumentoFiscal, modeloDoDocumentoFiscal, dataDoDocumentoFiscal, atoNormativo, numeroDoAtoNormativo,
-  anoDoAtoNormativo, capitulacaoDaNorma, textoLivre: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S35_D20(const codigoApuracao, entradasPercentualIncentivo, entradasNaoIncentivadas,
+  entradasIncentivadas, saidasPercentualIncentivo, saidasNaoIncentivadas, saidasIncentivadas,
+  saldoDevedorIcmsAntesProdepe, creditoPresumidoEntradas, creditoPresumidoSaidas, totalIncentivosProdepe,
+  saldoDevedorIcmsAposProdepe, indice, valorFreteCif,
+  valorFreteFob: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S35_D30(const valorFreteCifForaNe,
+  valorFreteFobForaNe: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S60_D00(const qualificacao, dataEmissao, numeroPrimeiroEquipamento,
+  numeroUltimoEquipamento, vendaBruta, vendaLiquida, icmsDebitado, codigoLancamentoAssociadoOperacao, cfop,
+  observacaoMr: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S60_D10(const qualificacao, dataEmissao, situacaoTributariaAliquota, valorAcumulado,
+  debitoIcms: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S61_D00(const dataEmissao, modelo, serie, subserie, numeroInicial, numeroFinal,
+  codigoProdutoServico, quantidade, valorMercadoria, baseCalculoIcms, aliquotaMercadoria,
+  valorIcms: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S74_D00(const codigoPosse, codigoNbm, codigoIdentificacaoItens, qualificacao,
+  valorSituacao: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S77_D00(const qualificacao, descricao, valor, periodoFiscalReferencia, numeroProcesso,
+  origemProcesso, codigoApuracao, observacao: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S78_D00(const descricao, valorDae, codigoReceitaDae, periodoFiscalReferencia,
+  dataVencimentoObrigacao, observacao: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S80_D00(const qualificacao, cfop, valorContabil, baseCalculo, icmsNormalCreditado,
+  icmsFonte, icmsEntrada, operacoesIsentas, totalOutrasOperacoesPrestacoes, totalIpiBaseCalculo,
+  totalIpiCreditado, totalIpiOperacoesIsentas,
+  totalIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S80_D01(const qualificacao, cfop, valorContabil, baseCalculo, icmsNormalCreditado,
+  icmsFonte, icmsEntrada, operacoesIsentas, totalOutrasOperacoesPrestacoes, totalIpiBaseCalculo,
+  totalIpiCreditado, totalIpiOperacoesIsentas,
+  totalIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S80_D02(const qualificacao, cfop, valorContabil, baseCalculo, icmsCreditado, icmsFonte,
+  icmsEntrada, operacoesIsentas, totalOutrasOperacoesPrestacoes, totalIpiBaseCalculo, totalIpiCreditado,
+  totalIpiOperacoesIsentas, totalIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S80_D10(const valorContabil, baseCalculo, icmsCreditado, icmsFonte, icmsEntrada,
+  operacoesIsentas, totalOutrasOperacoesPrestacoes, totalIpiBaseCalculo, totalIpiCreditado,
+  totalIpiOperacoesIsentas, totalIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S82_D00(const qualificacao, cfop, valorContabil, baseCalculo, icmsDebitado,
+  totalIcmsSubstituidoEstado, totalIcmsSubstituidoOutrosEstados, operacoesIsentas,
+  totalOutrasOperacoesPrestacoes, totalIpiBaseCalculo, totalIpiCreditado, totalIpiOperacoesIsentas,
+  totalIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S82_D01(const qualificacao, cfop, valorContabil, baseCalculo, icmsDebitado,
+  totalIcmsSubstituidoEstado, totalIcmsSubstituidoOutrosEstados, operacoesIsentas,
+  totalOutrasOperacoesPrestacoes, totalIpiBaseCalculo, totalIpiCreditado, totalIpiOperacoesIsentas,
+  totalIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S82_D02(const qualificacao, cfop, valorContabil, baseCalculo, icmsDebitado,
+  totalIcmsSubstituidoEstado, totalIcmsSubstituidoOutrosEstados, operacoesIsentas,
+  totalOutrasOperacoesPrestacoes, totalIpiBaseCalculo, totalIpiCreditado, totalIpiOperacoesIsentas,
+  totalIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S82_D10(const valorContabil, baseCalculo, icmsDebitado, totalIcmsSubstituidoEstado,
+  totalIcmsSubstituidoOutrosEstados, operacoesIsentas, totalOutrasOperacoesPrestacoes, totalIpiBaseCalculo,
+  totalIpiCreditado, totalIpiOperacoesIsentas,
+  totalIpiOutrasOperacoes: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S85_D00(const saidasPrestacoesDebitoImposto, outrosDebitos, estornoCredito,
+  totalDebitos: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S85_D10(const entradasAquisicoesCreditoImposto, outrosCreditos, estornoDebito,
+  subtotalCreditos, saldoCredorPeriodoFiscalAnterior,
+  totalCreditos: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S85_D20(const saldoCredorTransportarPeriodoSeguinte, saldoDevedor, deducoes,
+  icmsRecolher: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S85_D30(const icmsSubstitutoEntrada, icmsSubstitutoSaidasEstado, icmsDiferencaAliquotas,
+  icmsImportacao, outrasObrigacoes,
+  totalObrigacoesRecolher: ShortString): Int32; stdcall; external QuelvarDLL;
+function Registro88_S89_D00(const periodoFiscal, numeroObservacao, livro, inscricaoEstadualReferenciada,
+  numeroDocumentoFiscal, modeloDocumentoFiscal, dataDocumentoFiscal, atoNormativo, numeroAtoNormativo,
+  anoAtoNormativo, capitulacaoNorma, textoLivre: ShortString): Int32; stdcall; external QuelvarDLL;
 function Verifica_InscEst_UF(const inscricao, uf: ShortString): Byte; stdcall; external QuelvarDLL;
 function Verifica_CNPJ_Alfanumerico(const valor: ShortString): Byte; stdcall; external QuelvarDLL;
 { </gerado> }

@@ -16,6 +16,11 @@
 
 namespace qv::exports {
 
+// Stores a count in the caller's 32-bit integer, when it gave one.
+inline void storeInt(std::int32_t* p, std::size_t v) {
+    if (p != nullptr) *p = static_cast<std::int32_t>(std::min<std::size_t>(v, INT32_MAX));
+}
+
 // A short text parameter: a length byte and the characters. Null reads as the empty text.
 inline std::string_view shortText(const unsigned char* p) {
     if (p == nullptr) return {};

@@ -30,6 +30,10 @@ enum class ExportKind {
     VALIDATOR,
     VALIDATOR_PAIR,
     VALIDATOR_COUNTED,
+    DESCRIBE_RECORD,
+    IDENTIFY_LINE,
+    DESCRIBE_FIELD,
+    EXPLAIN,
     RECORD,
     MEMORY
 };

@@ -5,6 +5,7 @@
 #include "format/dates.hpp"
 #include "format/fields.hpp"
 #include "platform/platform.hpp"
+#include "records/descricao.hpp"
 #include "records/registros.hpp"
 #include "session/session.hpp"
 #include "validate/validate.hpp"
@@ -161,6 +162,86 @@ QV_API void QV_CALL ddmmaaaaToSEFDate(unsigned char* data, int32_t capacidade) {
         std::string t = inPlaceText(data, capacity);
         qv::ddmmaaaaToSEFDate(t, capacity);
         storeShort(data, t, capacity);
+    });
+}
+
+QV_API int32_t QV_CALL Descreve_Registro(const unsigned char* registro, unsigned char* cabecalho,
+                                         int32_t* comprimentoLinha, int32_t* camposLinha) {
+    return guarded<int32_t>(-1, [&] {
+        if (cabecalho != nullptr) cabecalho[0] = 0;
+        storeInt(comprimentoLinha, 0);
+        storeInt(camposLinha, 0);
+        const auto d = qv::descreveRegistro(shortText(registro));
+        if (!d) return -1;
+        if (cabecalho != nullptr) {
+            std::string h;
+            qv::cabecalhoRegistro(h, *d->registro->layout);
+            storeShort(cabecalho, h);
+        }
+        storeInt(comprimentoLinha, d->comprimento);
+        storeInt(camposLinha, d->campos);
+        return static_cast<int32_t>(d->parametros);
+    });
+}
+
+QV_API int32_t QV_CALL Descreve_Campo(const unsigned char* registro, int32_t indice, unsigned char* nome,
+                                      unsigned char* rotulo, int32_t* tipo, int32_t* largura,
+                                      int32_t* decimais, int32_t* posicao) {
+    return guarded<int32_t>(-1, [&] {
+        if (nome != nullptr) nome[0] = 0;
+        if (rotulo != nullptr) rotulo[0] = 0;
+        for (int32_t* p : {tipo, largura, decimais, posicao})
+            storeInt(p, 0);
+        const auto d = qv::descreveRegistro(shortText(registro));
+        if (!d) return -1;
+        const auto c = qv::descreveCampo(*d, indice);
+        if (!c) return -1;
+        if (nome != nullptr) storeShort(nome, c->nome);
+        if (rotulo != nullptr) storeShort(rotulo, c->rotulo);
+        storeInt(tipo, static_cast<std::size_t>(c->tipo));
+        storeInt(largura, c->largura);
+        storeInt(decimais, c->decimais);
+        storeInt(posicao, c->posicao);
+        return 0;
+    });
+}
+
+QV_API int32_t QV_CALL Identifica_Linha(const unsigned char* linha, unsigned char* registro) {
+    return guarded<int32_t>(-1, [&] {
+        if (registro != nullptr) registro[0] = 0;
+        const qv::RegistroDeclarado* r = qv::registroDaLinha(shortText(linha));
+        if (r == nullptr) return -1;
+        if (registro != nullptr) storeShort(registro, r->exportacao);
+        return 0;
+    });
+}
+
+QV_API int32_t QV_CALL Mensagens_Registro(char* destino, int32_t capacidade) {
+    return guarded<int32_t>(0, [&] {
+        const std::size_t cabe =
+            destino != nullptr && capacidade > 0 ? static_cast<std::size_t>(capacidade) - 1 : 0;
+        if (destino != nullptr && capacidade > 0) destino[0] = 0;
+        const GuardaSessao lock(trancaSessao);
+        if (lock.refused()) return 0;
+        const qv::MensagensRegistro m = qv::mensagensUltimoRegistro(qv::sessaoGlobal());
+        // The lines as the lists hold them, each followed by CR LF, without the last line end.
+        std::string_view partes[] = {m.guarda, m.erros, m.observacoes};
+        std::size_t total = 0;
+        for (const std::string_view p : partes)
+            total += p.size();
+        if (m.guarda.empty() && total >= 2) {
+            std::string_view& ultima = m.observacoes.empty() ? partes[1] : partes[2];
+            ultima.remove_suffix(2);
+            total -= 2;
+        }
+        std::size_t posto = 0;
+        for (const std::string_view p : partes) {
+            const std::size_t n = std::min(p.size(), cabe - posto);
+            if (n > 0) std::memcpy(destino + posto, p.data(), n);
+            posto += n;
+        }
+        if (cabe > 0 || (destino != nullptr && capacidade > 0)) destino[posto] = 0;
+        return static_cast<int32_t>(std::min<std::size_t>(total, INT32_MAX));
     });
 }
 

@@ -37,8 +37,9 @@ void FormatoNum2(std::string& text, std::size_t width, std::size_t capacity = ma
 // How a field is fitted: alphanumeric (leading blanks and control characters removed, the
 // alphanumeric set, blank-padded on the right), numeric (digits only, zero-padded on the left),
 // date (numeric, eight digits DDMMAAAA rearranged to AAAAMMDD), or a constant written into the
-// line as it stands, with no trace line.
-enum class Tipo : std::uint8_t { alfa, num, data, constante };
+// line as it stands, with no trace line. A total (record 90's type and count) is composed by its
+// record, never fitted.
+enum class Tipo : std::uint8_t { alfa, num, data, constante, total };
 
 // Fits a text to a field of exactly the width, written to out (width bytes); returns the length
 // of the filtered text before it was cut (more than the width when the field was cut).

@@ -7,24 +7,7 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos60M[] = {
-    data("Data de Emissão:"_cp).rotuloAte(17),
-    alfa("Número de Série de Fabricação:"_cp, 20),
-    num("Número de Ordem Sequencial do Equipamento:"_cp, 3),
-    alfa("Modelo do Documento Fiscal:"_cp, 2),
-    num("Número do Contador no Início do Dia:"_cp, 6),
-    num("Número do Contador no Final do Dia:"_cp, 6),
-    num("Número do Contador de Redução Z:"_cp, 6),
-    num("Contador de Reinício:"_cp, 3),
-    num("Valor da Renda Bruta:"_cp, 16),
-    num("Valor do Totalizador Geral:"_cp, 16),
-    brancos(37),
-    num("Grande Total Inicial:"_cp, 13),
-    num("Venda Líquida:"_cp, 13),
-    num("ICMS Debitado:"_cp, 13),
-    num("Observação:"_cp, 5),
-};
-static_assert(numerados(campos60M) == numCampos<C60M>);
+constexpr Campo campos60M[] = QV_TABELA_CAMPOS(60M);
 
 // A start counter equal to the end counter passes: a day without operations.
 void verifica60M(RegistroDe<C60M>& c) {
@@ -40,27 +23,9 @@ void verifica60M(RegistroDe<C60M>& c) {
     c.presenca11(-6);
 }
 
-constexpr Campo campos60A[] = {
-    data("Data de Emissão:"_cp).rotuloAte(17),
-    alfa("Número de Série de Fabricação:"_cp, 20),
-    alfa("Situação Tributária/Alíquota:"_cp, 4),
-    num("Valor no Totalizador Parcial:"_cp, 12),
-    brancos(79),
-};
-static_assert(numerados(campos60A) == numCampos<C60A>);
+constexpr Campo campos60A[] = QV_TABELA_CAMPOS(60A);
 
-constexpr Campo campos60D[] = {
-    data("Data de Emissão:"_cp),
-    alfa("Número de Série de Fabricação:"_cp, 20),
-    alfa("Código do Produto:"_cp, 14),
-    num("Quantidade:"_cp, 13),
-    num("Valor do Produto:"_cp, 16),
-    num("Base de Cálculo do ICMS:"_cp, 16),
-    alfa("Situação Tributária/Alíquota:"_cp, 4),
-    num("Valor do ICMS:"_cp, 13),
-    brancos(19),
-};
-static_assert(numerados(campos60D) == numCampos<C60D>);
+constexpr Campo campos60D[] = QV_TABELA_CAMPOS(60D);
 
 // Subtypes A and D check only their emission date; the tax situation or rate is not validated.
 template <class F> void verifica60AD(RegistroDe<F>& c) {
@@ -70,30 +35,7 @@ template <class F> void verifica60AD(RegistroDe<F>& c) {
     c.presenca11(-4);
 }
 
-// The line starts with 28 blanks: one blank filler of 14 formatted twice.
-constexpr Campo brancos61 = brancos(14);
-
-constexpr Campo campos61[] = {
-    brancos61,
-    repetido(brancos61),
-    data("Data de Emissão:"_cp),
-    num("Modelo:"_cp, 2),
-    alfa("Série:"_cp, 3),
-    alfa("SubSérie:"_cp, 2),
-    num("Número Inicial de Ordem:"_cp, 6),
-    num("Número Final de Ordem:"_cp, 6),
-    num("Valor Total do Documento:"_cp, 13),
-    num("Base de Cálculo do ICMS:"_cp, 13),
-    num("Valor do ICMS:"_cp, 12),
-    num("Isenta:"_cp, 13),
-    num("Valor que Não Confira Débito ou Crédito do ICMS/Total:"_cp, 13),
-    num("Alíquota:"_cp, 4),
-    brancos(1, "Branco:"_cp),
-    alfa("Código de Lançamento Associado à Operação:"_cp, 12),
-    num("CFOP:"_cp, 4),
-    num("Observação:"_cp, 5),
-};
-static_assert(numerados(campos61) == numCampos<C61>);
+constexpr Campo campos61[] = QV_TABELA_CAMPOS(61);
 
 // A first number above the last one fails; below it or equal to it passes. The message says
 // "Maior" all the same.

@@ -7,21 +7,7 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos55[] = {
-    num("CNPJ do Contribuinte:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual Substituto:"_cp, 14),
-    data("Data da GNRE:"_cp),
-    alfa("UF Substituto:"_cp, 2),
-    alfa("UF Favorecida:"_cp, 2),
-    num("Banco GNRE:"_cp, 3),
-    num("Agência GNRE:"_cp, 4),
-    alfa("Número GNRE:"_cp, 20),
-    num("Valor GNRE:"_cp, 13),
-    data("Data do Vencimento:"_cp),
-    num("Mês e Ano da Referência:"_cp, 6),
-    alfa("Número do Convênio:"_cp, 30),
-};
-static_assert(numerados(campos55) == numCampos<C55>);
+constexpr Campo campos55[] = QV_TABELA_CAMPOS(55);
 
 // Both dates of the guide are mandatory and neither is held against the period. The inscription
 // is checked for the favoured state; an inscription given as "INEXISTENTE" is exempt.
@@ -45,27 +31,12 @@ void verifica55(RegistroDe<C55>& c) {
     c.presenca11(-9);
 }
 
-constexpr Campo campos56[] = {
-    num("CNPJ/CNPJ Adquirente:"_cp, 14).recebido(),
-    num("Modelo:"_cp, 2),
-    alfa("Série:"_cp, 3),
-    num("Número:"_cp, 6),
-    num("CFOP:"_cp, 4),
-    num("CST:"_cp, 3),
-    num("Número do Item:"_cp, 3),
-    alfa("Código do Produto:"_cp, 14),
-    num("Tipo de Operação:"_cp, 1),
-    num("CNPJ da Consercionária:"_cp, 14).recebido(),
-    num("Alíquota do IPI:"_cp, 4),
-    alfa("Chassi:"_cp, 17),
-    brancos(39),
-};
-static_assert(numerados(campos56) == numCampos<C56>);
+constexpr Campo campos56[] = QV_TABELA_CAMPOS(56);
 
 void verifica56(RegistroDe<C56>& c) {
     using enum C56;
-    c.cnpjOuCpf(cnpjCnpjAdquirente, -1, "CNPJ ou CPF do Adquirente Inválido :: "_cp);
-    c.cnpjOuCpf(cnpjConsercionaria, -2, "CNPJ ou CPF da Concessionária Inválido :: "_cp);
+    c.cnpjOuCpf(cnpjAdquirente, -1, "CNPJ ou CPF do Adquirente Inválido :: "_cp);
+    c.cnpjOuCpf(cnpjConcessionaria, -2, "CNPJ ou CPF da Concessionária Inválido :: "_cp);
     c.falhaSe(!Verifica_Modelo(c[modelo]), -3, mensagem::modeloInvalido, modelo);
     c.falhaSe(!Verifica_NumeroItem(c[numeroItem]), -4, mensagem::numeroItemInvalido, numeroItem);
     c.falhaSe(!Verifica_CST(c[cst]), -5, mensagem::cstInvalido, cst);

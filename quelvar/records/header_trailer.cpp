@@ -9,21 +9,7 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos10[] = {
-    num("CNPJ do Estabelecimento Informante:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual:"_cp, 14),
-    alfa("Nome Contribuinte:"_cp, 35),
-    alfa("Município:"_cp, 30),
-    alfa("UF:"_cp, 2),
-    num("Fax:"_cp, 10),
-    data("Data Inicial:"_cp),
-    data("Data Final:"_cp),
-    alfa("Convênio:"_cp, 1),
-    alfa("Código da Identificação das Operações:"_cp, 1),
-    alfa("Código da Finalidade do Arquivo Digital:"_cp, 1),
-    alfa("Código da Identificação do Layout:"_cp, 1).rotuloAte(40),
-};
-static_assert(numerados(campos10) == numCampos<C10>);
+constexpr Campo campos10[] = QV_TABELA_CAMPOS(10);
 
 void verifica10(RegistroDe<C10>& c) {
     using enum C10;
@@ -67,12 +53,7 @@ void guardaInformante(RegistroDe<C10>& c) {
     s.TextoPeriodo = "de " + textoData(s.DataInicial) + std::string(" até "_cp) + textoData(s.DataFinal);
 }
 
-constexpr Campo campos11[] = {
-    alfa("Logradouro:"_cp, 34), num("Número:"_cp, 5), alfa("Complemento:"_cp, 22),
-    alfa("Bairro:"_cp, 15),     num("CEP:"_cp, 8),    alfa("Nome da Pessoa Para Contato:"_cp, 28),
-    num("Telefone:"_cp, 12),
-};
-static_assert(numerados(campos11) == numCampos<C11>);
+constexpr Campo campos11[] = QV_TABELA_CAMPOS(11);
 
 void verifica11(RegistroDe<C11>& c) {
     using enum C11;
@@ -87,11 +68,7 @@ void verifica11(RegistroDe<C11>& c) {
 
 // Record 90's fields are the informant stored by record 10: the session gives them as its
 // parameters.
-constexpr Campo campos90[] = {
-    num("CNPJ Informante:"_cp, 14).rotuloAte(17),
-    alfa("Inscrição Estadual Informante:"_cp, 14).rotuloAte(31),
-};
-static_assert(numerados(campos90) == numCampos<C90>);
+constexpr Campo campos90[] = QV_TABELA_CAMPOS(90);
 
 std::span<const std::string_view> informante(Sessao& s) {
     AreaTrabalho& a = s.area;
@@ -100,6 +77,23 @@ std::span<const std::string_view> informante(Sessao& s) {
     a.textosSessao = {a.copias[0], a.copias[1]};
     return a.textosSessao;
 }
+
+// Record 90's line, from its declaration: the first total, the width of a total and how many fit on
+// one line.
+constexpr Linha90 declaracao90 = [] {
+    Linha90 d{0, 0, 0, 0};
+    for (const Campo& c : campos90) {
+        if (c.tipo == Tipo::total) {
+            if (d.totaisPorLinha++ == 0) d.inicioTotais = 2 + d.comprimento;
+            d.larguraTotal = c.largura;
+        }
+        d.comprimento += c.largura;
+    }
+    d.comprimento += 2; // the type, "90"
+    return d;
+}();
+// A total is the record type in two digits and its count in the rest.
+constexpr std::size_t digitosTotal = declaracao90.larguraTotal - 2;
 
 constexpr TextoFixo mensagemTotal = "Total de Registros Inválido (máximo de 8 dígitos) :: "_cp;
 
@@ -120,16 +114,16 @@ void verifica90(RegistroDe<C90>& c) {
         c.sessao().entrada(Indice::r90).gravados > 0, -5,
         "Só deve haver uma chamada para o Registro90 no arquivo do SEF :: Função Registro90 chamada mais de "
         "1(uma) vez"_cp);
-    // Every total is written in eight digits: a count that needs more would shift the line.
+    // Every total is written in its digits: a count that needs more would shift the line.
     std::int64_t total = 3;
     for (std::size_t i = static_cast<std::size_t>(Indice::r50); i <= static_cast<std::size_t>(Indice::r88);
          ++i) {
         const Estatistica& e = s.Estatisticas[i];
         if (e.gravados <= 0) continue;
         total += e.gravados;
-        c.contagem(-6, mensagemTotal, "Registro " + std::to_string(e.tipo) + ": ", e.gravados, 8);
+        c.contagem(-6, mensagemTotal, "Registro " + std::to_string(e.tipo) + ": ", e.gravados, digitosTotal);
     }
-    c.contagem(-6, mensagemTotal, "Total: ", total, 8);
+    c.contagem(-6, mensagemTotal, "Total: ", total, digitosTotal);
 }
 
 void appendCount(std::string& out, std::int64_t n, std::size_t digits) {
@@ -138,7 +132,8 @@ void appendCount(std::string& out, std::int64_t n, std::size_t digits) {
     out.append(s);
 }
 
-// The totals of the written lines per record type, nine to a line, the grand total last.
+// The totals of the written lines per record type, as many to a line as the declaration holds, the
+// grand total last.
 void compoe90(Registro& c) {
     const Sessao& s = c.sessao();
     std::vector<std::string> totais;
@@ -149,22 +144,26 @@ void compoe90(Registro& c) {
         if (e.gravados <= 0) continue;
         total += e.gravados;
         std::string t = std::to_string(e.tipo);
-        appendCount(t, e.gravados, 8);
+        appendCount(t, e.gravados, digitosTotal);
         totais.push_back(std::move(t));
     }
     std::string grand = "99";
-    appendCount(grand, total, 8);
+    appendCount(grand, total, digitosTotal);
     totais.push_back(std::move(grand));
 
     const std::string inicio =
         std::string(c.layout().tipo()) + std::string(c.campo(0)) + std::string(c.campo(1));
     std::vector<std::string> linhas{inicio};
+    std::size_t naLinha = 0;
     for (const std::string& t : totais) {
-        if (linhas.back().size() + t.size() > 125) linhas.push_back(inicio);
+        if (naLinha++ == declaracao90.totaisPorLinha) {
+            linhas.push_back(inicio);
+            naLinha = 1;
+        }
         linhas.back().append(t);
     }
     for (std::string& l : linhas) {
-        l.resize(125, ' ');
+        l.resize(declaracao90.comprimento - 1, ' ');
         l.append(std::to_string(linhas.size()));
     }
     // Both lines in one append: the file never holds the first without the second.
@@ -175,6 +174,10 @@ void compoe90(Registro& c) {
 }
 
 } // namespace
+
+const Linha90& linha90() {
+    return declaracao90;
+}
 
 constexpr Layout Registro10{
     .entrada = Indice::r10,

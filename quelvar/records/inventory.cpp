@@ -6,21 +6,7 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos74[] = {
-    data("Data do Inventário:"_cp),
-    alfa("Código do Produto:"_cp, 14),
-    num("Quantidade:"_cp, 13),
-    num("Valor do Produto:"_cp, 13),
-    alfa("Código de Posse dos Itens:"_cp, 1),
-    num("CNPJ do Possuidor"_cp, 14).recebido(),
-    alfa("Inscrição Estadual do Possuidor:"_cp, 14),
-    alfa("UF do Possuidor:"_cp, 2),
-    brancos(45),
-    num("Código de Identificação dos Itens:"_cp, 1),
-    num("Valor Unitário:"_cp, 14),
-    num("Observação:"_cp, 5),
-};
-static_assert(numerados(campos74) == numCampos<C74>);
+constexpr Campo campos74[] = QV_TABELA_CAMPOS(74);
 
 // The checks of the possessor depend on the code of possession: under "1", "4" and "5" the goods
 // are the informant's own and in its hands, so no possessor may be given; under "2" and "3" the
@@ -83,22 +69,7 @@ void verifica74(RegistroDe<C74>& c) {
     c.presenca11(-18);
 }
 
-constexpr Campo campos75[] = {
-    data("Data Inicial:"_cp),
-    data("Data Final:"_cp),
-    alfa("Código do Produto/Serviço:"_cp, 14),
-    alfa("Codificação NCM:"_cp, 8),
-    alfa("Descrição:"_cp, 53),
-    alfa("Unidade de Medida:"_cp, 6),
-    num("CST:"_cp, 3),
-    num("Alíquota do IPI:"_cp, 4),
-    num("Alíquota do ICMS:"_cp, 4),
-    num("Redução da Base de Cálculo do ICMS:"_cp, 4),
-    num("Base de Cálculo do ICMS:"_cp, 12),
-    alfa("Código Anterior:"_cp, 14),
-    num("Termo Final de Utilização:"_cp, 6),
-};
-static_assert(numerados(campos75) == numCampos<C75>);
+constexpr Campo campos75[] = QV_TABELA_CAMPOS(75);
 
 // An invalid date takes the value 0, so an invalid final date lies before any valid initial one.
 void verifica75(RegistroDe<C75>& c) {

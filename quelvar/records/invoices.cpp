@@ -6,41 +6,7 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos50[] = {
-    num("CNPJ do Remetente:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual:"_cp, 14).rotuloAte(46),
-    data("Data de Emissão/Recebimento:"_cp).rotuloAte(44),
-    alfa("UF:"_cp, 2),
-    num("Modelo:"_cp, 2),
-    alfa("Série:"_cp, 3),
-    num("Número:"_cp, 6),
-    num("CFOP:"_cp, 4),
-    alfa("Emitente:"_cp, 1),
-    num("Valor Total da Variação CFOP/Alíquota:"_cp, 13),
-    num("Base de Cálculo do ICMS:"_cp, 13),
-    num("Valor do Cálculo do ICMS:"_cp, 13),
-    num("Valor Amparado por Isenção:"_cp, 13),
-    num("Valor que Não Confira Débito ou Crédito:"_cp, 13),
-    num("Alíquota:"_cp, 4),
-    alfa("Situação da Nota Fiscal:"_cp, 1),
-    data("Data de Emissão do Documento:"_cp),
-    alfa("Código de Lançamento Associado à Operação:"_cp, 12),
-    num("Complemento do Número da Nota Fiscal:"_cp, 3),
-    alfa("CODUNC:"_cp, 9),
-    num("Código de Consumo de Energia Elétrica:"_cp, 2),
-    data("Data Inicial do Consumo:"_cp),
-    data("Data Final do Consumo:"_cp),
-    num("Demanda Contratada Ponta:"_cp, 7),
-    num("Demanda Contratada Fora-Ponta:"_cp, 7).rotuloAte(44),
-    num("Número de Consumidores:"_cp, 9),
-    num("Valor Total:"_cp, 13),
-    num("Base de Cálculo do ICMS - Total:"_cp, 13),
-    num("Valor Total do ICMS:"_cp, 13),
-    num("Operações Isentas Total:"_cp, 13),
-    num("Valor Total que Não Confira Débito ou Crédito:"_cp, 13),
-    num("Observação:"_cp, 5),
-};
-static_assert(numerados(campos50) == numCampos<C50>);
+constexpr Campo campos50[] = QV_TABELA_CAMPOS(50);
 
 void verifica50(RegistroDe<C50>& c) {
     using enum C50;
@@ -61,23 +27,7 @@ void verifica50(RegistroDe<C50>& c) {
     c.presenca11(-14);
 }
 
-constexpr Campo campos51[] = {
-    num("CNPJ do Remetente:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual:"_cp, 14),
-    data("Data de Emissão/Recebimento:"_cp).rotuloAte(37),
-    alfa("UF:"_cp, 2),
-    alfa("Série:"_cp, 3),
-    num("Número:"_cp, 6),
-    num("CFOP:"_cp, 4),
-    num("Valor Total:"_cp, 13),
-    num("Valor do IPI:"_cp, 13),
-    num("Operações Isentas ou Não-Tributadas - IPI:"_cp, 13),
-    num("Valor que Não Confira Débito ou Crétito do IPI:"_cp, 13),
-    brancos(20),
-    alfa("Situação da Nota Fiscal:"_cp, 1),
-    num("Base de Cálculos do IPI:"_cp, 13),
-};
-static_assert(numerados(campos51) == numCampos<C51>);
+constexpr Campo campos51[] = QV_TABELA_CAMPOS(51);
 
 void verifica51(RegistroDe<C51>& c) {
     using enum C51;
@@ -95,23 +45,7 @@ void verifica51(RegistroDe<C51>& c) {
     c.presenca11(-9);
 }
 
-constexpr Campo campos53[] = {
-    num("CNPJ do Contribuinte:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual:"_cp, 14),
-    data("Data de Emissão/Recebimento:"_cp).rotuloAte(29),
-    alfa("UF:"_cp, 2),
-    num("Modelo:"_cp, 2),
-    alfa("Série:"_cp, 3),
-    num("Número:"_cp, 6),
-    num("CFOP:"_cp, 4),
-    alfa("Emitente:"_cp, 1),
-    num("Base de Cálculo do ICMS:"_cp, 13),
-    num("ICMS Retido:"_cp, 13),
-    num("Despesas Acessórias:"_cp, 13),
-    alfa("Situação da Nota Fiscal:"_cp, 1),
-    brancos(30),
-};
-static_assert(numerados(campos53) == numCampos<C53>);
+constexpr Campo campos53[] = QV_TABELA_CAMPOS(53);
 
 void verifica53(RegistroDe<C53>& c) {
     using enum C53;
@@ -131,29 +65,7 @@ void verifica53(RegistroDe<C53>& c) {
     c.presenca11(-11);
 }
 
-constexpr Campo campos54[] = {
-    num("CNPJ do Remetente:"_cp, 14).recebido(),
-    num("Modelo:"_cp, 2),
-    alfa("Série:"_cp, 3),
-    num("Número:"_cp, 6),
-    num("CFOP:"_cp, 4),
-    num("CST:"_cp, 3),
-    num("Número do Item:"_cp, 3),
-    alfa("Código do Produto/Serviço:"_cp, 14),
-    num("Quantidade:"_cp, 11),
-    num("Valor do Produto:"_cp, 12),
-    num("Valor do Desconto:"_cp, 12),
-    num("Base de Cálculo do ICMS:"_cp, 12),
-    num("Base de Cálculo do ICMS - Situação Tributária:"_cp, 12),
-    num("Valor do IPI:"_cp, 12),
-    num("Alíquota do ICMS:"_cp, 4),
-    alfa("Inscrição Estadual:"_cp, 14),
-    data("Data de Emissão/Recebimento:"_cp).rotuloAte(43),
-    alfa("UF:"_cp, 2),
-    num("Código da Apuração:"_cp, 2),
-    num("Indicador Especial:"_cp, 2),
-};
-static_assert(numerados(campos54) == numCampos<C54>);
+constexpr Campo campos54[] = QV_TABELA_CAMPOS(54);
 
 void verifica54(RegistroDe<C54>& c) {
     using enum C54;

@@ -9,13 +9,7 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos88_10_00[] = {
-    num("Período Fiscal:"_cp, 6),
-    alfa("Documento Substituto:"_cp, 1),
-    alfa("Com Movimento:"_cp, 1),
-    alfa("Alteração de Cadastro:"_cp, 1),
-};
-static_assert(numerados(campos88_10_00) == numCampos<C88_S10_D00>);
+constexpr Campo campos88_10_00[] = QV_TABELA_CAMPOS(88_10_00);
 
 void verifica88_10_00(RegistroDe<C88_S10_D00>& c) {
     using enum C88_S10_D00;
@@ -28,17 +22,7 @@ void verifica88_10_00(RegistroDe<C88_S10_D00>& c) {
     c.presenca11(-5);
 }
 
-constexpr Campo campos88_10_10[] = {
-    alfa("Nome do Contribuinte:"_cp, 35),
-    alfa("Inscrição Estadual:"_cp, 14),
-    num("CNPJ do Estabelecimento Informante:"_cp, 14).recebido(),
-    num("Telefone:"_cp, 12),
-    num("Fax:"_cp, 12),
-    num("Caixa Postal:"_cp, 6),
-    num("CEP:"_cp, 8),
-    alfa("E-mail:"_cp, 50),
-};
-static_assert(numerados(campos88_10_10) == numCampos<C88_S10_D10>);
+constexpr Campo campos88_10_10[] = QV_TABELA_CAMPOS(88_10_10);
 
 // The informant's state registration is written unchecked.
 void verifica88_10_10(RegistroDe<C88_S10_D10>& c) {
@@ -49,38 +33,13 @@ void verifica88_10_10(RegistroDe<C88_S10_D10>& c) {
     c.presenca11(-4);
 }
 
-constexpr Campo campos88_10_20[] = {
-    alfa("Nome do Responsável:"_cp, 40),
-    num("CPF:"_cp, 11),
-    num("Telefone:"_cp, 12),
-    alfa("E-mail:"_cp, 50),
-};
-static_assert(numerados(campos88_10_20) == numCampos<C88_S10_D20>);
+constexpr Campo campos88_10_20[] = QV_TABELA_CAMPOS(88_10_20);
 
 // The responsible person's CPF is written unchecked: only the presence rule (apenasPresenca).
 
-constexpr Campo campos88_10_30[] = {
-    alfa("Nome do Contador/Contabilista:"_cp, 50),
-    num("CPF:"_cp, 11),
-    alfa("CRC:"_cp, 10),
-    num("Telefone:"_cp, 12),
-    num("Telefone 2:"_cp, 12),
-    num("Fax:"_cp, 12),
-    num("Caixa Postal:"_cp, 6),
-    alfa("E-mail:"_cp, 50),
-};
-static_assert(numerados(campos88_10_30) == numCampos<C88_S10_D30>);
+constexpr Campo campos88_10_30[] = QV_TABELA_CAMPOS(88_10_30);
 
-constexpr Campo campos88_10_40[] = {
-    num("CNPJ do Participante:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual:"_cp, 14),
-    alfa("UF:"_cp, 2),
-    alfa("Nome Empresarial:"_cp, 35),
-    data("Data Inicial:"_cp),
-    data("Data Final:"_cp),
-    num("Situação do Participante:"_cp, 1),
-};
-static_assert(numerados(campos88_10_40) == numCampos<C88_S10_D40>);
+constexpr Campo campos88_10_40[] = QV_TABELA_CAMPOS(88_10_40);
 
 // A participant identified by a valid CPF (as the host gave it) is accepted like a valid CNPJ; a
 // participant without a state registration is accepted too. Both dates are required, and neither
@@ -99,12 +58,7 @@ void verifica88_10_40(RegistroDe<C88_S10_D40>& c) {
     c.presenca11(-8);
 }
 
-constexpr Campo campos88_15_00[] = {
-    data("Data do Encerramento do Exercício Social:"_cp),
-    num("Consumo de Energia(kwh):"_cp, 6),
-    num("Valor Calculado:"_cp, 13),
-};
-static_assert(numerados(campos88_15_00) == numCampos<C88_S15_D00>);
+constexpr Campo campos88_15_00[] = QV_TABELA_CAMPOS(88_15_00);
 
 // The closing date of the financial year is optional: left empty it is written as zeros.
 void verifica88_15_00(RegistroDe<C88_S15_D00>& c) {
@@ -118,14 +72,7 @@ void verifica88_15_00(RegistroDe<C88_S15_D00>& c) {
 }
 
 // clang-format off
-constexpr Campo campos88_20_00[] = {
-    num("Qualificação:"_cp, 1),
-    num("Código do Município:"_cp, 4),
-    num("Detalhamento:"_cp, 1),
-    num("Entradas:"_cp, 13),
-    num("Saídas:"_cp, 13),
-};
-static_assert(numerados(campos88_20_00) == numCampos<C88_S20_D00>);
+constexpr Campo campos88_20_00[] = QV_TABELA_CAMPOS(88_20_00);
 // clang-format on
 
 // A line of one municipality ("0") names a valid municipality and detail; the box total ("1")
@@ -153,14 +100,7 @@ void verifica88_20_00(RegistroDe<C88_S20_D00>& c) {
 }
 
 // clang-format off
-constexpr Campo campos88_25_00[] = {
-    num("Origem:"_cp, 1),
-    num("Energia Elétrica:"_cp, 13),
-    num("Comunicações:"_cp, 13),
-    num("Outros:"_cp, 13),
-    num("Ativo:"_cp, 13),
-};
-static_assert(numerados(campos88_25_00) == numCampos<C88_S25_D00>);
+constexpr Campo campos88_25_00[] = QV_TABELA_CAMPOS(88_25_00);
 // clang-format on
 
 void verifica88_25_00(RegistroDe<C88_S25_D00>& c) {
@@ -170,14 +110,7 @@ void verifica88_25_00(RegistroDe<C88_S25_D00>& c) {
     c.presenca11(-3);
 }
 
-constexpr Campo campos88_30_00[] = {
-    num("Controle do Crédito Acumulado:"_cp, 2),
-    num("Utilização do Crédito Acumulado:"_cp, 3),
-    alfa("Reconhecido:"_cp, 1),
-    alfa("Número do Processo:"_cp, 30),
-    num("Valor do Crédito:"_cp, 13),
-};
-static_assert(numerados(campos88_30_00) == numCampos<C88_S30_D00>);
+constexpr Campo campos88_30_00[] = QV_TABELA_CAMPOS(88_30_00);
 
 void verifica88_30_00(RegistroDe<C88_S30_D00>& c) {
     using enum C88_S30_D00;
@@ -190,12 +123,7 @@ void verifica88_30_00(RegistroDe<C88_S30_D00>& c) {
     c.presenca11(-5);
 }
 
-constexpr Campo campos88_30_10[] = {
-    alfa("Responsabilidade:"_cp, 1),
-    num("Código da Receita:"_cp, 4),
-    num("Valor do ICMS:"_cp, 13),
-};
-static_assert(numerados(campos88_30_10) == numCampos<C88_S30_D10>);
+constexpr Campo campos88_30_10[] = QV_TABELA_CAMPOS(88_30_10);
 
 void verifica88_30_10(RegistroDe<C88_S30_D10>& c) {
     using enum C88_S30_D10;

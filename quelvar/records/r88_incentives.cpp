@@ -9,56 +9,14 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos88_35_00[] = {
-    num("Código da Apuração:"_cp, 2),
-    num("Percentual de Crédito:"_cp, 5),
-    num("Saídas Não-Incentivadas:"_cp, 13),
-    num("Saídas Incentivadas:"_cp, 13),
-    num("Saídas Incentivadas para Fora do NE:"_cp, 13),
-    num("Saldo Devedor do ICMS Antes do PRODEPE:"_cp, 13),
-    num("Saldo Devedor do ICMS Relativo à Faixa Incentivada:"_cp, 13),
-    num("Crédito Presumido para Saidas Fora do NE:"_cp, 13),
-    num("Saldo Devedor Relativa as Saídas Fora do NE:"_cp, 13),
-    num("Crédito Presumido PRODEPE:"_cp, 13),
-    num("Total Incentivos PRODEPE:"_cp, 13),
-    num("Saldo Devedor do ICMS Após PRODEPE:"_cp, 13),
-};
-static_assert(numerados(campos88_35_00) == numCampos<C88_S35_D00>);
+constexpr Campo campos88_35_00[] = QV_TABELA_CAMPOS(88_35_00);
 
-constexpr Campo campos88_35_10[] = {
-    num("Código de Apuração:"_cp, 2),
-    num("Importação Não-Incentivada:"_cp, 13),
-    num("Importação Incentivada:"_cp, 13),
-    num("ICMS - Importação Não-Incentivada:"_cp, 13),
-    num("ICMS - Importação Incentivada:"_cp, 13),
-    num("Crédito Presumido:"_cp, 13),
-    num("ICMS Recolher Relativo às Importações:"_cp, 13),
-};
-static_assert(numerados(campos88_35_10) == numCampos<C88_S35_D10>);
+constexpr Campo campos88_35_10[] = QV_TABELA_CAMPOS(88_35_10);
 
-constexpr Campo campos88_35_11[] = {
-    num("Código de Apuração:"_cp, 2),
-    num("Operaçoes - Importação com ICMS Deferido:"_cp, 13),
-    num("Imposto - Importação com ICMS Deferido:"_cp, 13),
-    num("Saídas Não-Incentivadas:"_cp, 13),
-    num("Percentual de Incentivo nas Saídas Fora do Estado:"_cp, 5),
-    num("Saídas Incentivadas para Fora do Estado:"_cp, 13),
-    num("ICMS Debitadonas Saídas Fora do Estado:"_cp, 13),
-    num("Crédito Presumido PRODEPE:"_cp, 13),
-    num("Saldo Devedor do ICMS:"_cp, 13),
-    num("Saldo a Recolher Após do PRODEPE:"_cp, 13),
-};
-static_assert(numerados(campos88_35_11) == numCampos<C88_S35_D11>);
+constexpr Campo campos88_35_11[] = QV_TABELA_CAMPOS(88_35_11);
 
 // clang-format off
-constexpr Campo campos88_35_12[] = {
-    num("Código de Apuração:"_cp, 2),
-    num("Faixa de Incentivo:"_cp, 2),
-    num("Saídas Incentivadas:"_cp, 13),
-    num("Importações - Crédito Presumido PRODEPE:"_cp, 13),
-    num("Crédito Presumido PRODEPE:"_cp, 13),
-};
-static_assert(numerados(campos88_35_12) == numCampos<C88_S35_D12>);
+constexpr Campo campos88_35_12[] = QV_TABELA_CAMPOS(88_35_12);
 // clang-format on
 
 void verifica88_35_12(RegistroDe<C88_S35_D12>& c) {
@@ -69,30 +27,9 @@ void verifica88_35_12(RegistroDe<C88_S35_D12>& c) {
     c.presenca11(-3);
 }
 
-constexpr Campo campos88_35_20[] = {
-    num("Código de Apuração:"_cp, 2),
-    num("Entradas - Percentual de Incentivo:"_cp, 5),
-    num("Entradas Não-Incentivadas:"_cp, 13),
-    num("Entradas Incentivadas:"_cp, 13),
-    num("Saídas - Percentual de Incentivo:"_cp, 5),
-    num("Saídas Não-Incentivadas:"_cp, 13),
-    num("Saídas Incentivadas:"_cp, 13),
-    num("Saldo Devedor do ICMS Antes do PRODEPE:"_cp, 13),
-    num("Crédito Presumido nas Entradas:"_cp, 13),
-    num("Crédito Presumido nas Saídas:"_cp, 13),
-    num("Total de Incentivos PRODEPE:"_cp, 13),
-    num("Saldo Devedor do ICMS Após do PRODEPE:"_cp, 13),
-    num("Índice:"_cp, 5),
-    num("Valor do Frete CIF:"_cp, 13),
-    num("Valor do Frete FOB:"_cp, 13),
-};
-static_assert(numerados(campos88_35_20) == numCampos<C88_S35_D20>);
+constexpr Campo campos88_35_20[] = QV_TABELA_CAMPOS(88_35_20);
 
-constexpr Campo campos88_35_30[] = {
-    num("Valor do Frete CIF - Fora do NE:"_cp, 13),
-    num("Valor do Frete FOB - Fora do NE:"_cp, 13),
-};
-static_assert(numerados(campos88_35_30) == numCampos<C88_S35_D30>);
+constexpr Campo campos88_35_30[] = QV_TABELA_CAMPOS(88_35_30);
 
 } // namespace
 

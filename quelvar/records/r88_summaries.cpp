@@ -10,19 +10,7 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos88_60_00[] = {
-    num("Qualificação:"_cp, 1),
-    data("Data de Emissão:"_cp),
-    num("Número do Primeiro Equipamento:"_cp, 3),
-    num("Número do Último Equipamento:"_cp, 3),
-    num("Venda Bruta:"_cp, 13),
-    num("Venda Líquida:"_cp, 13),
-    num("ICMS Debitado:"_cp, 13),
-    alfa("Código de Lançamento Associado à Operação:"_cp, 12),
-    num("CFOP:"_cp, 4),
-    alfa("Observação MR:"_cp, 1),
-};
-static_assert(numerados(campos88_60_00) == numCampos<C88_S60_D00>);
+constexpr Campo campos88_60_00[] = QV_TABELA_CAMPOS(88_60_00);
 
 // The CFOP is checked against the table whatever the qualification says.
 void verifica88_60_00(RegistroDe<C88_S60_D00>& c) {
@@ -39,14 +27,7 @@ void verifica88_60_00(RegistroDe<C88_S60_D00>& c) {
     c.presenca11(-6);
 }
 
-constexpr Campo campos88_60_10[] = {
-    num("Qualificação:"_cp, 1),
-    data("Data de Emissão:"_cp),
-    alfa("Situação Tributária/Alíquota:"_cp, 4),
-    num("Valor Acumulado:"_cp, 13),
-    num("Débito no ICMS:"_cp, 13),
-};
-static_assert(numerados(campos88_60_10) == numCampos<C88_S60_D10>);
+constexpr Campo campos88_60_10[] = QV_TABELA_CAMPOS(88_60_10);
 
 void verifica88_60_10(RegistroDe<C88_S60_D10>& c) {
     using enum C88_S60_D10;
@@ -58,21 +39,7 @@ void verifica88_60_10(RegistroDe<C88_S60_D10>& c) {
 }
 
 // The model is numeric here: a letter in it is dropped before the model is checked.
-constexpr Campo campos88_61_00[] = {
-    data("Data de Emissão:"_cp),
-    num("Modelo:"_cp, 2),
-    alfa("Série:"_cp, 3),
-    alfa("Subsérie:"_cp, 2),
-    num("Número Inicial:"_cp, 6),
-    num("Número Final:"_cp, 6),
-    alfa("Código do Produto/Serviço:"_cp, 14),
-    num("Quantidade:"_cp, 11),
-    num("Valor da Mercadoria:"_cp, 12),
-    num("Base de Cálculo do ICMS:"_cp, 12),
-    num("Alíquota da Mercadoria:"_cp, 4),
-    num("Valor do ICMS:"_cp, 12),
-};
-static_assert(numerados(campos88_61_00) == numCampos<C88_S61_D00>);
+constexpr Campo campos88_61_00[] = QV_TABELA_CAMPOS(88_61_00);
 
 void verifica88_61_00(RegistroDe<C88_S61_D00>& c) {
     using enum C88_S61_D00;
@@ -84,14 +51,7 @@ void verifica88_61_00(RegistroDe<C88_S61_D00>& c) {
     c.presenca11(-4);
 }
 
-constexpr Campo campos88_74_00[] = {
-    num("Código de Posse:"_cp, 1),
-    alfa("Código NBM:"_cp, 8),
-    num("Código de Identificação dos Itens:"_cp, 1),
-    num("Qualificação:"_cp, 1),
-    num("Valor da Situação:"_cp, 13),
-};
-static_assert(numerados(campos88_74_00) == numCampos<C88_S74_D00>);
+constexpr Campo campos88_74_00[] = QV_TABELA_CAMPOS(88_74_00);
 
 // Only the possession code may be left empty; the item identification and the qualification are
 // always checked.
@@ -106,17 +66,7 @@ void verifica88_74_00(RegistroDe<C88_S74_D00>& c) {
     c.presenca11(-5);
 }
 
-constexpr Campo campos88_77_00[] = {
-    num("Qualificação:"_cp, 2),
-    alfa("Descrição:"_cp, 3),
-    num("Valor:"_cp, 13),
-    num("Período Fiscal Referência:"_cp, 6),
-    alfa("Número do Processo:"_cp, 30),
-    num("Origem do Processo:"_cp, 1),
-    num("Código da Apuração:"_cp, 2),
-    num("Observação:"_cp, 5),
-};
-static_assert(numerados(campos88_77_00) == numCampos<C88_S77_D00>);
+constexpr Campo campos88_77_00[] = QV_TABELA_CAMPOS(88_77_00);
 
 // The process origin is checked also for an adjustment without a process number.
 void verifica88_77_00(RegistroDe<C88_S77_D00>& c) {
@@ -129,15 +79,7 @@ void verifica88_77_00(RegistroDe<C88_S77_D00>& c) {
     c.presenca11(-4);
 }
 
-constexpr Campo campos88_78_00[] = {
-    num("Descrição:"_cp, 2),
-    num("Valor do DAE:"_cp, 13),
-    num("Código Receita do DAE:"_cp, 4),
-    num("Período Fiscal de Referência:"_cp, 6),
-    data("Data de Vencimento da Obrigação:"_cp),
-    num("Observação:"_cp, 5),
-};
-static_assert(numerados(campos88_78_00) == numCampos<C88_S78_D00>);
+constexpr Campo campos88_78_00[] = QV_TABELA_CAMPOS(88_78_00);
 
 void verifica88_78_00(RegistroDe<C88_S78_D00>& c) {
     using enum C88_S78_D00;

@@ -7,29 +7,7 @@ namespace qv {
 
 namespace {
 
-constexpr Campo campos70[] = {
-    num("CNPJ do Emitente:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual:"_cp, 14),
-    data("Data de Emissão/Utilização:"_cp),
-    alfa("UF:"_cp, 2),
-    num("Modelo:"_cp, 2),
-    alfa("Série:"_cp, 1),
-    alfa("Subsérie:"_cp, 2),
-    num("Número:"_cp, 6),
-    num("CFOP:"_cp, 4),
-    num("Valor Total do Documento Fiscal:"_cp, 13),
-    num("Base de Cálculo do ICMS:"_cp, 14),
-    num("Valor do ICMS:"_cp, 14),
-    num("Isenta:"_cp, 14),
-    num("Valor que Não Confira Débito ou Crédito do ICMS:"_cp, 14),
-    num("CIF/FOB:"_cp, 1),
-    alfa("Situação da Nota Fiscal:"_cp, 1),
-    data("Data da Operação:"_cp),
-    alfa("Código de Lançamento Associado à Operação:"_cp, 12),
-    num("Alíquota do ICMS:"_cp, 4),
-    num("Observação:"_cp, 5),
-};
-static_assert(numerados(campos70) == numCampos<C70>);
+constexpr Campo campos70[] = QV_TABELA_CAMPOS(70);
 
 void verifica70(RegistroDe<C70>& c) {
     using enum C70;
@@ -51,26 +29,7 @@ void verifica70(RegistroDe<C70>& c) {
     c.presenca11(-12);
 }
 
-constexpr Campo campos71[] = {
-    num("CNPJ do Tomador:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual do Tomador:"_cp, 14),
-    data("Data de Emissão do Conhecimento:"_cp),
-    alfa("UF do Tomador:"_cp, 2),
-    alfa("Modelo do Conhecimento:"_cp, 2),
-    alfa("Série:"_cp, 1),
-    alfa("Subsérie:"_cp, 2),
-    num("Número do Conhecimento:"_cp, 6),
-    alfa("UF do Remetente/Destinatário:"_cp, 2),
-    num("CNPJ do Remetente/Destinatário:"_cp, 14).recebido(),
-    alfa("Inscrição Estadual do Remetente/Destinatário:"_cp, 14),
-    data("Data de Emissão da Nota Fiscal:"_cp),
-    alfa("Modelo:"_cp, 2),
-    alfa("Série da Nota Fiscal:"_cp, 3),
-    num("Número:"_cp, 6),
-    num("Valor Total da Nota Fiscal:"_cp, 14),
-    brancos(12),
-};
-static_assert(numerados(campos71) == numCampos<C71>);
+constexpr Campo campos71[] = QV_TABELA_CAMPOS(71);
 
 void verifica71(RegistroDe<C71>& c) {
     using enum C71;
@@ -102,38 +61,7 @@ void verifica71(RegistroDe<C71>& c) {
     c.presenca11(-16);
 }
 
-constexpr Campo campos76[] = {
-    num("CNPJ do Tomador:"_cp, 14).recebido().rotuloAte(74),
-    alfa("Inscrição Estadual:"_cp, 14),
-    num("Modelo:"_cp, 2),
-    alfa("Série:"_cp, 2),
-    alfa("Subsérie:"_cp, 2),
-    num("Número:"_cp, 10),
-    num("CFOP:"_cp, 4),
-    zeros(1),
-    data("Data de Emissão/Recebimento:"_cp),
-    alfa("UF do Remetente:"_cp, 2),
-    num("Valor Total da Nota Fiscal:"_cp, 13),
-    num("Base de Cálculo do ICMS:"_cp, 13),
-    num("Valor do ICMS:"_cp, 12),
-    num("Isenta:"_cp, 12),
-    num("Valor que Não Confira Débito ou Crédito do ICMS da Variação CFOP/Alíquota:"_cp, 12),
-    num("Alíquota do ICMS:"_cp, 2),
-    alfa("Situação da Nota Fiscal:"_cp, 1),
-    alfa("Número de Lançamento:"_cp, 12),
-    num("Código de Consumo de Serviços de Telecomunicações:"_cp, 2),
-    data("Data Inicial da Prestação de Serviços:"_cp),
-    data("Data Final da Prestação de Serviços:"_cp),
-    num("Período de Prestação de Serviços:"_cp, 6),
-    num("Número de Consumidores:"_cp, 9),
-    num("Valor Total:"_cp, 13),
-    num("Base de Cálculos do ICMS - Total:"_cp, 13),
-    num("Valor do ICMS - Total:"_cp, 12),
-    num("Prestações Isentas - Total:"_cp, 12),
-    num("Valor Total que Não Confira Débito ou Crédito do ICMS:"_cp, 12),
-    num("Observação:"_cp, 5),
-};
-static_assert(numerados(campos76) == numCampos<C76>);
+constexpr Campo campos76[] = QV_TABELA_CAMPOS(76);
 
 // The payer's registration and state are checked against the record's only state field, 9.
 void verifica76(RegistroDe<C76>& c) {
@@ -159,30 +87,7 @@ void verifica76(RegistroDe<C76>& c) {
     c.presenca11(-13);
 }
 
-constexpr Campo campos77[] = {
-    num("CNPJ do Tomador:"_cp, 14).recebido(),
-    num("Modelo:"_cp, 2),
-    alfa("Série:"_cp, 2),
-    alfa("Subsérie:"_cp, 2),
-    num("Número:"_cp, 10),
-    num("CFOP:"_cp, 4),
-    constante("0"),
-    num("Número do Item:"_cp, 3),
-    alfa("Código do Serviço:"_cp, 11),
-    num("Quantidade:"_cp, 13),
-    num("Valor do Serviço:"_cp, 12),
-    num("Valor do Desconto/Despesa:"_cp, 12),
-    num("Base de Cálculos do ICMS:"_cp, 12),
-    num("Alíquota do ICMS:"_cp, 2),
-    num("CNPJ da Operadora de Destino:"_cp, 14).recebido(),
-    constante("0000000000"),
-    alfa("Inscrição Estadual:"_cp, 14),
-    data("Data de Emissão/Recebimento:"_cp),
-    alfa("UF:"_cp, 2),
-    num("Tipo de Receita:"_cp, 2),
-    alfa("Inscrição Estadual do Participante:"_cp, 14),
-};
-static_assert(numerados(campos77) == numCampos<C77>);
+constexpr Campo campos77[] = QV_TABELA_CAMPOS(77);
 
 // Record 77 has no period check: an item may be dated outside the period of record 10.
 void verifica77(RegistroDe<C77>& c) {

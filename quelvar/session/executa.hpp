@@ -73,7 +73,9 @@ QV_AJUSTE_INLINE void ajustaNoLugar(Sessao& s, AreaTrabalho& area,
     using P = Plano<L>;
     static constexpr Campo c = L.campos[I];
     char* const onde = area.linha.data() + P::lugares[I];
-    if constexpr (c.tipo == Tipo::constante) {
+    if constexpr (c.origem == Origem::composta) {
+        // composed by the record after its checks
+    } else if constexpr (c.tipo == Tipo::constante) {
         std::memcpy(onde, c.rotulo.data(), c.largura);
     } else if constexpr (c.largura > 0) {
         std::string_view antes;
@@ -134,7 +136,7 @@ template <const Layout& L, std::size_t I> struct Rotulo {
 template <const Layout& L, std::size_t I> inline void tracaCampo(Sessao& s, const AreaTrabalho& area) {
     using P = Plano<L>;
     static constexpr Campo c = L.campos[I];
-    if constexpr (c.tipo != Tipo::constante && c.largura > 0) {
+    if constexpr (c.tipo != Tipo::constante && c.origem != Origem::composta && c.largura > 0) {
         std::string_view antes;
         if constexpr (c.ehParametro()) {
             antes = area.parametros[P::parametro[I]];

@@ -24,6 +24,7 @@ enum class Origem : std::uint8_t {
     parametro, // the next parameter of the export
     vazio,     // a filler: an empty working field ("Brancos:", "Zero:")
     repete,    // the previous field's formatted value, formatted again under its own label
+    composta,  // written by the record's own composition (record 90's totals): neither fitted nor traced
 };
 
 // One field of a record line, in line order.
@@ -34,6 +35,8 @@ struct Campo {
     Origem origem = Origem::parametro;
     std::uint8_t larguraRotulo = 0; // 0: the record's label width
     bool guardaRecebido = false;    // keeps the text as received, for the CNPJ-or-CPF rule
+    std::string_view nome = {};     // a parameter's name (ASCII), as hosts name it; empty elsewhere
+    std::uint8_t decimais = 0;      // the implied decimals of an amount, quantity or rate
 
     // The field keeps its received copy (the CNPJ-or-CPF rule tests it against the CPF).
     constexpr Campo recebido() const {
@@ -52,6 +55,14 @@ struct Campo {
     constexpr bool numerado() const { return ehParametro(); }
 };
 
+// A parameter of the export, as a record's row declares it (records/campos.hpp).
+constexpr Campo campo(std::string_view nome, Tipo tipo, std::uint8_t largura, std::uint8_t decimais,
+                      TextoFixo rotulo) {
+    Campo c{rotulo, tipo, largura};
+    c.nome = nome;
+    c.decimais = decimais;
+    return c;
+}
 constexpr Campo alfa(TextoFixo rotulo, std::uint8_t largura) {
     return {rotulo, Tipo::alfa, largura};
 }
@@ -74,6 +85,11 @@ constexpr Campo repetido(const Campo& anterior) {
     Campo c = anterior;
     c.origem = Origem::repete;
     return c;
+}
+// A part of the line that the record composes itself (compoe), declared so that the line's layout
+// is stated once.
+constexpr Campo composto(Tipo tipo, std::uint8_t largura, TextoFixo rotulo) {
+    return {rotulo, tipo, largura, Origem::composta};
 }
 constexpr Campo constante(std::string_view texto) {
     return {texto, Tipo::constante, static_cast<std::uint8_t>(texto.size()), Origem::vazio};

@@ -45,7 +45,9 @@ class ListaLinhas {
         return p;
     }
 
+    // Empties the list; its lines stay readable as anteriores() until a line is added again.
     void clear() {
+        anterior_ = tamanho_;
         tamanho_ = 0;
         linhas_ = 0;
     }
@@ -60,6 +62,11 @@ class ListaLinhas {
     }
     // Every line, each followed by CR LF.
     std::string_view texto() const { return {dados_.get(), tamanho_}; }
+    // While the list is empty: the lines it held when it was last emptied, each followed by CR LF (a
+    // record's messages, kept where they are until a host asks for them).
+    std::string_view anteriores() const {
+        return linhas_ == 0 && dados_ ? std::string_view(dados_.get(), anterior_) : std::string_view();
+    }
 
     class const_iterator {
       public:
@@ -114,6 +121,7 @@ class ListaLinhas {
 
     std::unique_ptr<char[]> dados_;
     std::size_t tamanho_ = 0;
+    std::size_t anterior_ = 0; // the size when the list was last emptied
     std::size_t capacidade_ = 0;
     std::unique_ptr<std::size_t[]> inicios_; // where each line starts in the text
     std::size_t linhas_ = 0;

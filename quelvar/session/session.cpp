@@ -28,6 +28,7 @@ void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::str
     s.ListaErros.clear();
     s.ListaCampos.clear();
     s.ListaObservacoes.clear();
+    s.ultimaSemSessao = false;
     for (std::size_t i = 0; i < numEstatisticas; ++i)
         s.Estatisticas[i] =
             Estatistica{.tipo = tiposRegistro[i], .gravados = {}, .erros = 0, .observacoes = 0};
@@ -44,8 +45,18 @@ void Finaliza_SEF(Sessao& s) {
     s.ListaObservacoes.destroy();
 }
 
+namespace {
+constexpr TextoFixo mensagemSemSessao = "-0   Função Inicia_SEF não chamada"_cp;
+} // namespace
+
+MensagensRegistro mensagensUltimoRegistro(const Sessao& s) {
+    if (s.ultimaSemSessao) return {{}, {}, mensagemSemSessao};
+    return {s.ListaErros.anteriores(), s.ListaObservacoes.anteriores(), {}};
+}
+
 bool semSessao(Sessao& s) {
-    GravaErro(s, "-0   Função Inicia_SEF não chamada"_cp);
+    s.ultimaSemSessao = true;
+    GravaErro(s, mensagemSemSessao);
     s.entrada(Indice::r10).erros += 1;
     return false;
 }

@@ -173,6 +173,8 @@ struct Sessao {
 
     // Bit i is set while entry i has a written count other than 0 (kept by the two functions below).
     std::uint32_t tiposGravados = 0;
+    // The last record call found no open session (its messages are then the guard block's).
+    bool ultimaSemSessao = false;
 
     Estatistica& entrada(Indice i) { return Estatisticas[static_cast<std::size_t>(i)]; }
     const Estatistica& entrada(Indice i) const { return Estatisticas[static_cast<std::size_t>(i)]; }
@@ -209,10 +211,22 @@ inline constexpr std::int32_t versao = 103;
 // error on entry 0 and answers false.
 bool semSessao(Sessao& s);
 inline bool VerificaInicio(Sessao& s) {
-    if (s.SessaoIniciada) [[likely]]
+    if (s.SessaoIniciada) [[likely]] {
+        s.ultimaSemSessao = false;
         return true;
+    }
     return semSessao(s);
 }
+
+// The messages of the last record call: its errors and its observations as the lists held them
+// (each line followed by CR LF), or, for a call without a session, the guard block's text. Valid
+// until the next call that changes the session.
+struct MensagensRegistro {
+    std::string_view erros;
+    std::string_view observacoes;
+    std::string_view guarda;
+};
+MensagensRegistro mensagensUltimoRegistro(const Sessao& s);
 
 // The entries after index k (below numEstatisticas), as bits of Sessao::tiposGravados.
 constexpr std::uint32_t tiposDepois(std::size_t k) {

@@ -71,6 +71,13 @@ constexpr bool kindRecord = std::is_same_v<typename Signature<F>::Result, int32_
 #define QV_KIND_VALIDATOR(name) std::is_same_v<decltype(&name), uint8_t(QV_CALL*)(Text)>
 #define QV_KIND_VALIDATOR_PAIR(name) std::is_same_v<decltype(&name), uint8_t(QV_CALL*)(Text, Text)>
 #define QV_KIND_VALIDATOR_COUNTED(name) std::is_same_v<decltype(&name), uint8_t(QV_CALL*)(Text, Text)>
+#define QV_KIND_DESCRIBE_RECORD(name)                                                                        \
+    std::is_same_v<decltype(&name), int32_t(QV_CALL*)(Text, Area, int32_t*, int32_t*)>
+#define QV_KIND_IDENTIFY_LINE(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(Text, Area)>
+#define QV_KIND_DESCRIBE_FIELD(name)                                                                         \
+    std::is_same_v<decltype(&name),                                                                          \
+                   int32_t(QV_CALL*)(Text, int32_t, Area, Area, int32_t*, int32_t*, int32_t*, int32_t*)>
+#define QV_KIND_EXPLAIN(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(char*, int32_t)>
 #define QV_KIND_RECORD(name) kindRecord<decltype(&name)>
 #define QV_KIND_MEMORY(name) true
 

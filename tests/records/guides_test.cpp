@@ -154,13 +154,13 @@ TEST_F(RecordTest, Registro55ReportsEveryCheckInOrder) {
 
 TEST_F(RecordTest, Registro56ReportsEveryCheckInOrder) {
     open();
-    const auto fields = with(valid56, {{qv::C56::cnpjCnpjAdquirente, "1"},
+    const auto fields = with(valid56, {{qv::C56::cnpjAdquirente, "1"},
                                        {qv::C56::modelo, "03"},
                                        {qv::C56::cfop, "5100"},
                                        {qv::C56::cst, "310"},
                                        {qv::C56::numeroItem, "0"},
                                        {qv::C56::tipoOperacao, "4"},
-                                       {qv::C56::cnpjConsercionaria, "10456237000136"}});
+                                       {qv::C56::cnpjConcessionaria, "10456237000136"}});
     EXPECT_EQ(call(qv::Registro56, fields), -1);
     EXPECT_EQ(lastErrors(), (std::vector<std::string>{
                                 "-1   CNPJ ou CPF do Adquirente Inválido :: 00000000000001",
@@ -178,8 +178,8 @@ TEST_F(RecordTest, Registro56ReportsEveryCheckInOrder) {
 TEST_F(RecordTest, Registro56IdentifiersAndTrailingBlanks) {
     openWithHeader();
     // A CNPJ for the acquirer and a CPF for the dealership pass as well.
-    ASSERT_EQ(call(qv::Registro56, with(valid56, {{qv::C56::cnpjCnpjAdquirente, "07654321000159"},
-                                                  {qv::C56::cnpjConsercionaria, "987.654.321-00"}})),
+    ASSERT_EQ(call(qv::Registro56, with(valid56, {{qv::C56::cnpjAdquirente, "07654321000159"},
+                                                  {qv::C56::cnpjConcessionaria, "987.654.321-00"}})),
               0)
         << ::testing::PrintToString(lastErrors());
     EXPECT_EQ(lastSefLine().substr(2, 14), "07654321000159");

@@ -149,3 +149,45 @@ TEST(SefgenValida, ListaNamesEveryValidatorWithItsNumberOfValues) {
 }
 
 } // namespace
+
+namespace {
+
+// sefgen campos: the fields of a record in call order, as the layout table gives them (name, kind,
+// width, implied decimals, column, label), then the parts the library writes itself.
+TEST(SefgenCampos, ListsTheFieldsOfARecordAsTheLayoutGivesThem) {
+    const Result r = sefgen({"campos", "Registro54"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < r.out.size();) {
+        const auto end = r.out.find('\n', at);
+        rows.push_back(r.out.substr(at, end - at));
+        at = end + 1;
+    }
+    // A title, the column names and one row per field.
+    ASSERT_EQ(rows.size(), 2u + 20u) << r.out;
+    EXPECT_EQ(rows[0], "Registro54: REGISTRO 54, linha de 154 caracteres; 20 campos, na ordem da chamada");
+    auto words = [](const std::string& row) {
+        std::vector<std::string> w;
+        std::string word;
+        for (const char c : row + " ") {
+            if (c == ' ') {
+                if (!word.empty()) w.push_back(word);
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+        return w;
+    };
+    const std::vector<std::string> quantidade = {"9", "quantidade", "num", "11", "3", "52", "Quantidade:"};
+    EXPECT_EQ(words(rows[2 + 8]), quantidade);
+    const std::vector<std::string> data = {
+        "17", "dataEmissaoRecebimento", "data", "8", "0", "141", "Data", "de", "Emiss\xC3\xA3o/Recebimento:"};
+    EXPECT_EQ(words(rows[2 + 16]), data);
+
+    const Result unknown = sefgen({"campos", "Registro99"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("Registro99"), std::string::npos);
+}
+
+} // namespace

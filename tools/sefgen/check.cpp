@@ -4,6 +4,7 @@
 #include "format/fields.hpp"
 #include "lines.hpp"
 #include "records/catalogo.hpp"
+#include "records/header_trailer.hpp"
 #include "session/leitura.hpp"
 
 #include <array>
@@ -24,11 +25,11 @@ using qv::Indice;
 // read further.
 constexpr std::size_t maxKept = 4096;
 
-// The layout's record 90 line: "90", the informant's CNPJ and inscription, nine totals of ten
-// characters, five blanks and the number of record 90 lines.
-constexpr std::size_t comprimento90 = 126;
-constexpr std::size_t inicioTotais90 = 30;
-constexpr std::size_t totaisPorLinha90 = 9;
+// The layout's record 90 line, as its declaration gives it.
+const qv::Linha90& l90 = qv::linha90();
+const std::size_t comprimento90 = l90.comprimento;
+const std::size_t inicioTotais90 = l90.inicioTotais;
+const std::size_t totaisPorLinha90 = l90.totaisPorLinha;
 
 std::string utf8(std::string_view cp1252) {
     return qv::cp1252ToUtf8(cp1252);
@@ -218,6 +219,7 @@ void Checker::campos(const qv::Layout& l, std::string_view registro, std::string
         const std::string_view campo = linha.substr(lugar, c.largura);
         const std::size_t coluna = lugar + 1;
         lugar += c.largura;
+        if (c.origem == qv::Origem::composta) continue; // record 90's totals: checked on their own
         std::string mensagem;
         if (c.tipo == qv::Tipo::constante) {
             if (campo != c.rotulo)
@@ -373,13 +375,13 @@ void Checker::registro90(std::string_view registro, std::string_view linha, bool
         add(registro, cp("o CNPJ e a Inscrição Estadual devem ser os do Registro 10 do arquivo"));
     bool fim = false;
     for (std::size_t k = 0; k < totaisPorLinha90; ++k) {
-        const std::string_view t = linha.substr(inicioTotais90 + 10 * k, 10);
+        const std::string_view t = linha.substr(inicioTotais90 + l90.larguraTotal * k, l90.larguraTotal);
         if (t.find_first_not_of(' ') == std::string_view::npos) {
             fim = true;
             continue;
         }
         if (fim || !soDigitos(t)) {
-            add(registro, cp("coluna " + std::to_string(inicioTotais90 + 10 * k + 1) + ": \"") +
+            add(registro, cp("coluna " + std::to_string(inicioTotais90 + l90.larguraTotal * k + 1) + ": \"") +
                               std::string(t) +
                               cp(std::string("\" não é um total (tipo e oito dígitos)") +
                                  (fim ? " ou vem depois de brancos" : "")));
@@ -389,8 +391,10 @@ void Checker::registro90(std::string_view registro, std::string_view linha, bool
             totais90_.push_back(
                 {std::string(t.substr(0, 2)), std::stoull(std::string(t.substr(2))), numero_});
     }
-    if (linha.substr(120, 5).find_first_not_of(' ') != std::string_view::npos)
-        add(registro, cp("as colunas 121 a 125 devem ser brancos"));
+    const std::size_t brancos = inicioTotais90 + totaisPorLinha90 * l90.larguraTotal;
+    if (linha.substr(brancos, comprimento90 - 1 - brancos).find_first_not_of(' ') != std::string_view::npos)
+        add(registro, cp("as colunas " + std::to_string(brancos + 1) + " a " +
+                         std::to_string(comprimento90 - 1) + " devem ser brancos"));
 }
 
 void Checker::fechaGrupo90() {

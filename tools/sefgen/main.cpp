@@ -1,5 +1,6 @@
 // sefgen: the command-line host of the library. It calls the library through its C exports, as
 // any host program does.
+#include "campos.hpp"
 #include "check.hpp"
 #include "exports_table.hpp"
 #include "format/encoding.hpp"
@@ -174,6 +175,17 @@ int main(int argc, char** argv) {
                      "Só as linhas deste tipo: 54, 60, 60M, 88, ou o nome da exportação (Registro88_S10_D00)")
         ->excludes(linhaOpt);
 
+    std::string registroCampos;
+    auto* camposCmd = app.add_subcommand("campos", "Mostra os campos de uma exportação de registro");
+    camposCmd
+        ->add_option("REGISTRO", registroCampos,
+                     "A exportação de registro, como Registro50 ou Registro88_S10_D00")
+        ->required();
+    camposCmd->footer(
+        "Uma linha por campo, na ordem da chamada: número, nome (o do cabeçalho quelvar.h e das\n"
+        "ligações), tipo, largura, casas decimais implícitas, coluna na linha e rótulo; depois\n"
+        "as partes da linha que a biblioteca escreve sozinha.");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -194,6 +206,7 @@ int main(int argc, char** argv) {
         return valida(validator, values);
     }
     if (checkCmd->parsed()) return sefgen::check(checkOptions);
+    if (camposCmd->parsed()) return sefgen::campos(registroCampos);
     if (mostraCmd->parsed()) {
         if (linhaOpt->count() > 0) showOptions.linha = linha;
         return sefgen::mostra(showOptions);

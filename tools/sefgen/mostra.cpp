@@ -1,11 +1,11 @@
 // `sefgen mostra`: a SEF file for a person, one field per row.
 #include "check.hpp"
 
-#include "format/dates.hpp"
+#include "descricao.hpp"
+#include "exports/host.hpp"
 #include "format/encoding.hpp"
 #include "lines.hpp"
-#include "records/catalogo.hpp"
-#include "session/leitura.hpp"
+#include "quelvar.h"
 
 #include <array>
 #include <cstdio>
@@ -16,31 +16,6 @@
 namespace sefgen {
 
 namespace {
-
-using namespace qv::literals;
-
-bool contains(std::string_view text, std::initializer_list<std::string_view> words) {
-    for (const std::string_view w : words)
-        if (text.find(w) != std::string_view::npos) return true;
-    return false;
-}
-
-// The implied decimals of a numeric field, recognised by its label (the declarations give kinds
-// and widths, not decimals): 3 for quantities, 2 for amounts, rates and percentages; -1 for a code,
-// a number or an identifier, shown as written.
-int casasDecimais(std::string_view rotulo) {
-    if (contains(rotulo, {"Código", "Número", "CNPJ", "CPF", "Período", "Qualificação", "Faixa", "Índice",
-                          "Telefone", "Fax", "CEP", "Caixa Postal", "Ano ", "Mês"}))
-        return -1;
-    if (contains(rotulo, {"Quantidade"})) return 3;
-    if (contains(rotulo, {"Valor",      "Base de Cálcul", "ICMS",    "IPI",         "Alíquota", "Saldo",
-                          "Débito",     "Crédito",        "Despesa", "Isent",       "Deduções", "Obrigações",
-                          "Outr",       "Estorno",        "Total",   "Venda",       "Renda",    "Contábil",
-                          "Frete",      "Entradas",       "Saídas",  "Importaç",    "Imposto",  "Incentiv",
-                          "Percentual", "Receita",        "Energia", "Comunicações"}))
-        return 2;
-    return -1;
-}
 
 // "1.234,56": the digits read with the implied decimals, thousands grouped by points.
 std::string valorLido(std::string_view digitos, int casas) {
@@ -67,7 +42,7 @@ std::string valorLido(std::string_view digitos, int casas) {
 // A date field read: DD/MM/AAAA for a valid date, a remark otherwise.
 std::string dataLida(std::string_view aaaammdd) {
     if (aaaammdd.find_first_not_of('0') == std::string_view::npos) return "(sem data)";
-    if (!qv::IsSEFDate(aaaammdd)) return "(data inválida)";
+    if (IsSEFDate(qvhost::ShortText(aaaammdd).data()) == 0) return "(data inválida)";
     return std::string(aaaammdd.substr(6, 2)) + "/" + std::string(aaaammdd.substr(4, 2)) + "/" +
            std::string(aaaammdd.substr(0, 4));
 }
@@ -88,63 +63,74 @@ void linhaCampo(std::string& out, std::string_view rotulo, std::size_t largura, 
     out += "\n";
 }
 
-bool escolhida(const qv::RegistroDeclarado& r, std::string_view registro) {
+bool soDigitos(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The parts of a record in the order of its line.
+std::vector<const Parte*> naOrdemDaLinha(const Descricao& d) {
+    std::vector<const Parte*> partes;
+    for (const Parte& p : d.partes)
+        partes.push_back(&p);
+    std::stable_sort(partes.begin(), partes.end(),
+                     [](const Parte* a, const Parte* b) { return a->posicao < b->posicao; });
+    return partes;
+}
+
+// A line of the chosen type: its own ("60M"), the type of its statistics ("60", "88") or its
+// export's name.
+bool escolhida(const Descricao& d, std::string_view texto, std::string_view registro) {
     if (registro.empty()) return true;
-    const qv::Layout& l = *r.layout;
-    return registro == l.tipo() || registro == qv::tipoDe(l.entrada) || registro == r.exportacao;
+    const auto partes = naOrdemDaLinha(d);
+    const std::size_t tipo =
+        partes.empty() ? texto.size() : static_cast<std::size_t>(partes.front()->posicao - 1);
+    return registro == texto.substr(0, tipo) || registro == texto.substr(0, 2) || registro == d.exportacao;
 }
 
 void mostraLinha(std::string& out, std::size_t numero, std::string_view texto) {
-    const qv::RegistroDeclarado* r = qv::registroDaLinha(texto);
+    const Descricao* d = descricaoDaLinha(texto);
     out += "Linha " + std::to_string(numero) + ": ";
-    if (r == nullptr) {
+    if (d == nullptr) {
         out +=
             "tipo desconhecido: \"" + utf8(texto.substr(0, 60)) + (texto.size() > 60 ? "…" : "") + "\"\n\n";
         return;
     }
-    const qv::Layout& l = *r->layout;
-    std::string cabecalho;
-    qv::cabecalhoRegistro(cabecalho, l);
-    out += utf8(cabecalho) + " (" + std::string(r->exportacao) + ")\n";
-    std::size_t largura = 0;
-    for (const qv::Campo& c : l.campos)
-        largura = std::max(largura, c.rotulo.size());
-    largura = std::max<std::size_t>(largura, 20);
-    const bool eh90 = l.entrada == qv::Indice::r90;
-    const std::size_t esperado = eh90 ? 126 : l.comprimentoLinha();
+    out += utf8(d->cabecalho) + " (" + d->exportacao + ")\n";
+    std::size_t largura = 20;
+    for (const Parte& p : d->partes)
+        largura = std::max(largura, p.rotulo.size());
+    const auto esperado = static_cast<std::size_t>(d->comprimento);
     if (texto.size() != esperado)
         out += "  (a linha tem " + std::to_string(texto.size()) + " caracteres; a do registro tem " +
                std::to_string(esperado) + ")\n";
-    if (l.sequenciado()) linhaCampo(out, "Número da linha:"_cp, largura, texto.substr(2, 9), "");
-    std::size_t lugar = l.inicioCampos();
-    for (const qv::Campo& c : l.campos) {
+    for (const Parte* p : naOrdemDaLinha(*d)) {
+        const auto lugar = static_cast<std::size_t>(p->posicao - 1);
         if (lugar >= texto.size()) break;
-        const std::string_view valor = texto.substr(lugar, c.largura);
-        lugar += c.largura;
-        std::string lido;
-        const bool digitos =
-            !valor.empty() && valor.find_first_not_of("0123456789") == std::string_view::npos;
-        if (c.tipo == qv::Tipo::data) {
-            lido = dataLida(valor);
-        } else if (c.tipo == qv::Tipo::num && c.origem != qv::Origem::vazio && digitos) {
-            const int casas = casasDecimais(utf8(c.rotulo));
-            if (casas >= 0) lido = valorLido(valor, casas);
-        }
-        linhaCampo(out, c.tipo == qv::Tipo::constante ? std::string_view("Constante:") : c.rotulo, largura,
-                   valor, lido);
-    }
-    if (eh90 && texto.size() >= 126) {
-        for (std::size_t k = 0; k < 9; ++k) {
-            const std::string_view t = texto.substr(30 + 10 * k, 10);
-            if (t.find_first_not_of(' ') == std::string_view::npos) continue;
-            const std::string rotulo = t.substr(0, 2) == "99"
+        const std::string_view valor = texto.substr(lugar, static_cast<std::size_t>(p->largura));
+        switch (p->tipo) {
+        case QV_CAMPO_TOTAL: {
+            // A total of record 90: the record type and its count, or blanks where the line has none.
+            if (valor.find_first_not_of(' ') == std::string_view::npos) continue;
+            const std::string rotulo = valor.substr(0, 2) == "99"
                                            ? "Total geral:"
-                                           : "Total do registro " + std::string(t.substr(0, 2)) + ":";
-            const std::string_view n = t.substr(2);
-            const bool legivel = n.find_first_not_of("0123456789") == std::string_view::npos;
-            linhaCampo(out, rotulo, largura, t, legivel ? valorLido(n, 0) : "");
+                                           : "Total do registro " + std::string(valor.substr(0, 2)) + ":";
+            const std::string_view n = valor.substr(2);
+            linhaCampo(out, rotulo, largura, valor, soDigitos(n) ? valorLido(n, 0) : "");
+            break;
         }
-        linhaCampo(out, "Linhas do registro 90:", largura, texto.substr(125, 1), "");
+        case QV_CAMPO_CONSTANTE:
+            linhaCampo(out, "Constante:", largura, valor, "");
+            break;
+        case QV_CAMPO_DATA:
+            linhaCampo(out, p->rotulo, largura, valor, dataLida(valor));
+            break;
+        case QV_CAMPO_NUM:
+            linhaCampo(out, p->rotulo, largura, valor,
+                       p->decimais > 0 && soDigitos(valor) ? valorLido(valor, p->decimais) : "");
+            break;
+        default:
+            linhaCampo(out, p->rotulo, largura, valor, "");
+        }
     }
     out += "\n";
 }
@@ -167,8 +153,10 @@ int mostra(const ShowOptions& o) {
         if (o.linha && numero != *o.linha) continue;
         std::string_view texto = line;
         if (!texto.empty() && texto.back() == '\r') texto.remove_suffix(1);
-        const qv::RegistroDeclarado* r = qv::registroDaLinha(texto);
-        if (!o.registro.empty() && (r == nullptr || !escolhida(*r, o.registro))) continue;
+        if (!o.registro.empty()) {
+            const Descricao* d = descricaoDaLinha(texto);
+            if (d == nullptr || !escolhida(*d, texto, o.registro)) continue;
+        }
         out.clear();
         mostraLinha(out, numero, texto);
         std::fwrite(out.data(), 1, out.size(), stdout);

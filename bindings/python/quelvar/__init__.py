@@ -3,7 +3,7 @@
     import quelvar
 
     with quelvar.Sessao("SEF.txt", "Erro_SEF.txt", "Log_SEF.txt") as s:
-        s.registro10(cnpj_do_estabelecimento_informante="11222333000181", ...)
+        s.registro10(cnpjEstabelecimentoInformante="11222333000181", ...)
         ...
         s.registro90()
     print(s.estatisticas["Total"])
@@ -13,7 +13,8 @@
 
 One method per record export (its name in lower case: registro10, registro60m,
 registro88_s10_d00), taking the fields positionally in the layout's order or by keyword with the
-names of quelvar.REGISTROS (made from the fields' trace labels); an omitted field is an empty text.
+names of quelvar.REGISTROS (the names of the C header's parameters); an omitted field is an empty
+text.
 It returns the export's result: 0 when the line was written, -1 when the record was rejected (its
 block is in the error report). Texts are str, converted to Windows-1252; a character without a
 Windows-1252 form, or a text longer than 255 characters, raises ValueError before any call.
@@ -22,6 +23,7 @@ The library is looked for in the file named by QUELVAR_LIBRARY, then in the inst
 in the build tree of a source checkout.
 """
 
+import ctypes
 import inspect
 from typing import NamedTuple
 
@@ -43,6 +45,90 @@ __version__ = "1.0.3"
 NOMES_PADRAO = ("c:\\SEF.txt", "c:\\Erro_SEF.txt", "c:\\Log_SEF.txt")
 
 
+class RegistroRejeitado(Exception):
+    """A record call answered -1, in a session opened with excecoes=True: `exportacao` names the
+    record export, `mensagens` holds the messages of the call (its errors, then its observations),
+    as the error report words them."""
+
+    def __init__(self, exportacao, mensagens):
+        self.exportacao = exportacao
+        self.mensagens = tuple(mensagens)
+        super().__init__(f"{exportacao} rejeitado: " + ("; ".join(self.mensagens) or "sem mensagens"))
+
+
+def mensagens_registro():
+    """The messages of the last record call (Mensagens_Registro), one str per message: its errors,
+    then its observations; empty after a call accepted without observations."""
+    lib = biblioteca()
+    n = lib.Mensagens_Registro(None, 0)
+    area = ctypes.create_string_buffer(n + 1)
+    lib.Mensagens_Registro(area, n + 1)
+    texto = de_cp1252(area.raw[:n])
+    return [m for m in texto.split("\r\n")] if texto else []
+
+
+class CampoDescrito(NamedTuple):
+    """A part of a record's line, as the library describes it: `nome` (the keyword of the record
+    method; empty for what the library writes itself), `rotulo` (the label of the error report's
+    trace; a constant's text), `tipo` ("alfa", "num", "data", "constante", "numeracao", "total"),
+    `largura`, `decimais` (the implied decimals of an amount or quantity) and `posicao` (the column
+    where it starts, from 1)."""
+
+    nome: str
+    rotulo: str
+    tipo: str
+    largura: int
+    decimais: int
+    posicao: int
+
+
+class RegistroDescrito(NamedTuple):
+    """A record export as the library describes it: its name, the header of its block in the error
+    report, the length of its line, its parameters in order and the other parts of its line."""
+
+    exportacao: str
+    cabecalho: str
+    comprimento: int
+    parametros: tuple
+    outros: tuple
+
+
+_TIPOS_CAMPO = {1: "alfa", 2: "num", 3: "data", 4: "constante", 5: "numeracao", 6: "total"}
+
+
+def descreve_registro(exportacao):
+    """Descreve_Registro and Descreve_Campo: the RegistroDescrito of a record export such as
+    "Registro54"; KeyError when the name is no record export of the library."""
+    lib = biblioteca()
+    nome = texto_curto(exportacao, "descreve_registro(): o nome")
+    cabecalho = texto_curto("")
+    comprimento, campos = ctypes.c_int32(), ctypes.c_int32()
+    n = lib.Descreve_Registro(nome, cabecalho, ctypes.byref(comprimento), ctypes.byref(campos))
+    if n < 0:
+        raise KeyError(f"{exportacao!r} não é uma exportação de registro da biblioteca")
+    partes = []
+    for i in range(1, campos.value + 1):
+        rotulo, nome_campo = texto_curto(""), texto_curto("")
+        valores = [ctypes.c_int32() for _ in range(4)]
+        lib.Descreve_Campo(nome, i, nome_campo, rotulo, *(ctypes.byref(v) for v in valores))
+        tipo, largura, decimais, posicao = (v.value for v in valores)
+        partes.append(
+            CampoDescrito(le_texto_curto(nome_campo), le_texto_curto(rotulo), _TIPOS_CAMPO.get(tipo, str(tipo)),
+                          largura, decimais, posicao)
+        )
+    return RegistroDescrito(exportacao, le_texto_curto(cabecalho), comprimento.value, tuple(partes[:n]),
+                            tuple(partes[n:]))
+
+
+def identifica_linha(linha):
+    """Identifica_Linha: the record export that writes lines like this SEF line ("Registro54"), or
+    None when no record starts a line that way."""
+    registro = texto_curto("")
+    if biblioteca().Identifica_Linha(texto_curto(linha[:255], "identifica_linha(): a linha"), registro) < 0:
+        return None
+    return le_texto_curto(registro)
+
+
 class Estatistica(NamedTuple):
     """One line of the statistics log: a record type ("10", "60", "88", or "Total")."""
 
@@ -62,10 +148,13 @@ _sessao_aberta = None
 class Sessao:
     """The generation session: Inicia_SEF on creation, Finaliza_SEF on close (or at the end of a
     with block). The library holds one session per process: a second Sessao while one is open
-    raises RuntimeError. A blank file name is written under the layout's default name."""
+    raises RuntimeError. A blank file name is written under the layout's default name. With
+    excecoes=True a rejected record raises RegistroRejeitado with its messages instead of
+    returning -1."""
 
-    def __init__(self, sef="SEF.txt", erro="Erro_SEF.txt", log="Log_SEF.txt"):
+    def __init__(self, sef="SEF.txt", erro="Erro_SEF.txt", log="Log_SEF.txt", excecoes=False):
         global _sessao_aberta
+        self._excecoes = bool(excecoes)
         textos = [texto_curto(n, f"o nome do arquivo {q}") for n, q in zip((sef, erro, log), ("SEF", "de erros", "de log"))]
         if _sessao_aberta is not None:
             raise RuntimeError("já há uma sessão aberta neste processo: feche-a antes de abrir outra")
@@ -147,7 +236,10 @@ class Sessao:
             textos.append(texto_curto(valor, f"{metodo}(): o campo {nome}"))
         if not self._aberta:
             raise RuntimeError(f"{metodo}(): a sessão já foi fechada")
-        return getattr(biblioteca(), exportacao)(*textos)
+        resultado = getattr(biblioteca(), exportacao)(*textos)
+        if resultado < 0 and self._excecoes:
+            raise RegistroRejeitado(exportacao, mensagens_registro())
+        return resultado
 
 
 def _metodo_registro(exportacao, nome_python, parametros):
@@ -157,7 +249,10 @@ def _metodo_registro(exportacao, nome_python, parametros):
         return self._registra(exportacao, nome_python, nomes, args, kwargs)
 
     metodo.__name__ = metodo.__qualname__ = nome_python
-    campos = "\n".join(f"    {n}: {tipo} {largura} ({rotulo})" for n, tipo, largura, rotulo in parametros)
+    campos = "\n".join(
+        f"    {n}: {tipo} {largura}" + (f", {decimais} decimais" if decimais else "") + f" ({rotulo})"
+        for n, tipo, largura, decimais, rotulo in parametros
+    )
     metodo.__doc__ = (
         f"{exportacao}: 0 when the line was written, -1 when the record was rejected.\n\n"
         + (f"Fields (kind and width in the line):\n{campos}" if campos else "No fields.")
@@ -287,10 +382,11 @@ def _funcao(exportacao, tipo, nome):
 
 
 _aviso_instalado = None
-__all__ = ["Sessao", "Estatistica", "REGISTROS", "EXPORTACOES", "NOMES_PADRAO", "VARIAVEL_BIBLIOTECA", "caminho_biblioteca"]
+__all__ = ["Sessao", "Estatistica", "RegistroRejeitado", "CampoDescrito", "RegistroDescrito", "REGISTROS", "EXPORTACOES", "NOMES_PADRAO", "VARIAVEL_BIBLIOTECA", "caminho_biblioteca"]
 for _exportacao, _tipo, _, _nome in EXPORTACOES:
     _f = _funcao(_exportacao, _tipo, _nome)
     if _f is not None:
         globals()[_nome] = _f
         __all__.append(_nome)
+__all__ += ["mensagens_registro", "descreve_registro", "identifica_linha"]
 del _exportacao, _tipo, _nome, _f

@@ -146,6 +146,10 @@ _TIPOS = {
     "VALIDATOR": (ctypes.c_uint8, (_P,)),
     "VALIDATOR_PAIR": (ctypes.c_uint8, (_P, _P)),
     "VALIDATOR_COUNTED": (ctypes.c_uint8, (_P, _P)),
+    "DESCRIBE_RECORD": (_I, (_P, _P, ctypes.POINTER(_I), ctypes.POINTER(_I))),
+    "IDENTIFY_LINE": (_I, (_P, _P)),
+    "DESCRIBE_FIELD": (_I, (_P, _I, _P, _P) + (ctypes.POINTER(_I),) * 4),
+    "EXPLAIN": (_I, (ctypes.c_char_p, _I)),
     "RECORD": (_I, None),
 }
 

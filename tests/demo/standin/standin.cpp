@@ -4,10 +4,13 @@
 // Built in two forms:
 //  - with STANDIN_RECORDING: every call is recorded with its arguments as the bytes received
 //    (Substituta_Chamadas answers them), the validators answer invalid, the record exports an
-//    unknown result and Info_Versao 0, and Substituta_Avisa shows a text in the notice box that
-//    the window installed;
+//    unknown result unless Substituta_Responde gave another, and Info_Versao 0; Mensagens_Registro
+//    answers the messages that Substituta_Responde gave, as the library does (cut to the caller's
+//    capacity, the full length answered), unless STANDIN_SEM_MENSAGENS leaves it out, as a library
+//    of before it; and Substituta_Avisa shows a text in the notice box that the window installed;
 //  - without it, as a library that lacks a function: the build defines the omitted export's name
 //    to another one, so that the name is missing from the library's exports.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -40,8 +43,9 @@ void note(const char* name, std::initializer_list<Text> texts) {
 
 #ifdef STANDIN_RECORDING
 constexpr uint8_t validatorAnswer = 0;
-constexpr int32_t recordAnswer = 7;
+int32_t recordAnswer = 7;
 constexpr int32_t versionAnswer = 0;
+std::string mensagens;
 
 STANDIN_API const char* Substituta_Chamadas() {
     return calls.c_str();
@@ -49,9 +53,25 @@ STANDIN_API const char* Substituta_Chamadas() {
 STANDIN_API void Substituta_Avisa(const char* texto) {
     if (aviso != nullptr) aviso(texto);
 }
+// The answer of the record exports from now on, and the messages of the record calls.
+STANDIN_API void Substituta_Responde(int32_t registro, const char* texto) {
+    recordAnswer = registro;
+    mensagens = texto != nullptr ? texto : "";
+}
+#ifndef STANDIN_SEM_MENSAGENS
+STANDIN_API int32_t Mensagens_Registro(char* destino, int32_t capacidade) {
+    calls += "Mensagens_Registro|" + std::to_string(capacidade) + "\n";
+    if (destino != nullptr && capacidade > 0) {
+        const std::size_t n = std::min(mensagens.size(), static_cast<std::size_t>(capacidade) - 1);
+        mensagens.copy(destino, n);
+        destino[n] = '\0';
+    }
+    return static_cast<int32_t>(mensagens.size());
+}
+#endif
 #else
 constexpr uint8_t validatorAnswer = 1;
-constexpr int32_t recordAnswer = 0;
+const int32_t recordAnswer = 0;
 constexpr int32_t versionAnswer = 103;
 #endif
 
