@@ -582,7 +582,9 @@ void chama(const Export& e, Input& in) {
                 require(qvhost::findExport(resultOf(texto1)) != nullptr, "Identifica_Linha named no export");
         }
         if (r == -1) {
-            for (const unsigned char* t : {texto1, texto2})
+            // The buffers the export was given are empty: the second only Descreve_Campo takes.
+            const unsigned char* dados[] = {texto1, e.kind == Kind::DESCRIBE_FIELD ? texto2 : nullptr};
+            for (const unsigned char* t : dados)
                 require(t == nullptr || t[0] == 0, std::string(e.name) + " left a text after -1");
         }
         break;
