@@ -9,10 +9,6 @@ namespace demo {
 
 namespace {
 
-constexpr auto boundByWindow =
-    std::ranges::count_if(exportList, [](const Export& e) { return usedByWindow(e.kind); });
-static_assert(boundByWindow == 108 + 1, "the window binds 108 functions of the library and its notice box");
-
 // The address that the library gave, as the function it is.
 template <class F> F as(void* address) {
     static_assert(sizeof(F) == sizeof(void*));
@@ -35,7 +31,7 @@ std::unique_ptr<Quelvar> Quelvar::bind(const char* file) {
     std::vector<Bound> bound;
     std::vector<std::string> missing;
     for (const Export& e : exportList) {
-        if (!usedByWindow(e.kind)) continue;
+        if (!usedByWindow(e)) continue;
         if (void* address = library->find(e.name))
             bound.push_back({&e, address});
         else

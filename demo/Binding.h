@@ -27,22 +27,9 @@ using qvhost::Export;
 using qvhost::ExportKind;
 using qvhost::exportList;
 
-// The kinds the window calls: the session, the version, the notice box, every record and every
-// validator. The formatters and the date conversions are not part of the window.
-constexpr bool usedByWindow(ExportKind kind) {
-    switch (kind) {
-    case ExportKind::SESSION:
-    case ExportKind::VERSION:
-    case ExportKind::NOTICE:
-    case ExportKind::RECORD:
-    case ExportKind::VALIDATOR:
-    case ExportKind::VALIDATOR_PAIR:
-    case ExportKind::VALIDATOR_COUNTED:
-        return true;
-    default:
-        return false;
-    }
-}
+// Whether the window calls the export: the session, the version, the notice box, and the record or
+// validator of one of its buttons (Samples.cpp).
+bool usedByWindow(const Export& e);
 
 // The library's file name, searched for as the system searches for a library the program needs
 // (on Linux LD_LIBRARY_PATH, then the program's RUNPATH, then the system's folders; on Windows

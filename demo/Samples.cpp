@@ -323,7 +323,35 @@ static_assert(std::ranges::all_of(sequencia01Table, [](std::string_view name) {
     return std::ranges::any_of(recordTable, [&](const RecordButton& b) { return b.exportName == name; });
 }));
 
+// The functions of the library that the window calls: the session, the version and the notice box,
+// and the export of each button. The library's validators beyond the layout's own (the state
+// registration by its state's rule, the alphanumeric CNPJ) have no button and are not bound.
+constexpr bool calledByWindow(const Export& e) {
+    switch (e.kind) {
+    case ExportKind::SESSION:
+    case ExportKind::VERSION:
+    case ExportKind::NOTICE:
+        return true;
+    case ExportKind::RECORD:
+        return std::ranges::any_of(recordTable,
+                                   [&](const RecordButton& b) { return b.exportName == e.name; });
+    case ExportKind::VALIDATOR:
+    case ExportKind::VALIDATOR_PAIR:
+    case ExportKind::VALIDATOR_COUNTED:
+        return std::ranges::any_of(validationTable,
+                                   [&](const ValidationButton& b) { return b.exportName == e.name; });
+    default:
+        return false;
+    }
+}
+static_assert(std::ranges::count_if(exportList, calledByWindow) == 108 + 1,
+              "the window binds 108 functions of the library and its notice box");
+
 } // namespace
+
+bool usedByWindow(const Export& e) {
+    return calledByWindow(e);
+}
 
 std::span<const RecordButton> recordButtons() {
     return recordTable;

@@ -196,6 +196,21 @@ bool blank(std::string_view s) {
     return true;
 }
 
+// The text without the blanks (codes 0 to 32) around it, and with a to z as capitals.
+std::string aparado(std::string s) {
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
+        s.pop_back();
+    std::size_t i = 0;
+    while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32)
+        ++i;
+    return s.substr(i);
+}
+std::string maiusculas(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 std::string readAll(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) return "<none>";
@@ -550,6 +565,19 @@ void chama(const Export& e, Input& in) {
         const unsigned char* t = args.shortText(in);
         const std::uint8_t r = as<std::uint8_t(QV_CALL*)(const unsigned char*)>(e)(t);
         require(r <= 1, std::string(e.name) + " answered " + std::to_string(r));
+        if (std::string_view(e.name) == "Verifica_CNPJ_Alfanumerico") {
+            // Fourteen digits and nothing else: the numeric CNPJ's answer, by the same rule.
+            const std::string v = viewOf(t);
+            if (v.size() == 14 && v.find_first_not_of("0123456789") == std::string::npos)
+                require(r == Verifica_CNPJ(t), "Verifica_CNPJ_Alfanumerico and Verifica_CNPJ differ on " + v);
+            if (r == 1)
+                require(std::count_if(v.begin(), v.end(),
+                                      [](char c) {
+                                          return static_cast<unsigned char>(c) > 32 && c != '.' && c != '-' &&
+                                                 c != '/';
+                                      }) == 14,
+                        "Verifica_CNPJ_Alfanumerico accepted other than 14 characters: " + v);
+        }
         if (e.kind == Kind::DATE_TEST) {
             const double v = SEFDateToDateTime(t);
             require(std::isfinite(v) && (r == 1 || v == 0.0),
@@ -569,6 +597,13 @@ void chama(const Export& e, Input& in) {
         const std::uint8_t r =
             as<std::uint8_t(QV_CALL*)(const unsigned char*, const unsigned char*)>(e)(a, b);
         require(r <= 1, std::string(e.name) + " answered " + std::to_string(r));
+        if (std::string_view(e.name) == "Verifica_InscEst_UF" && r == 1) {
+            // Only a state code passes, and for "EX" only "ISENTO" (any case, blanks around).
+            require(Verifica_UF(b) == 1, "Verifica_InscEst_UF accepted the state " + viewOf(b));
+            if (maiusculas(aparado(viewOf(b))) == "EX")
+                require(maiusculas(aparado(viewOf(a))) == "ISENTO",
+                        "Verifica_InscEst_UF accepted for EX: " + viewOf(a));
+        }
         break;
     }
     case Kind::VALIDATOR_COUNTED: {
@@ -629,9 +664,10 @@ void chama(const Export& e, Input& in) {
                 require(qvhost::findExport(resultOf(texto1)) != nullptr, "Identifica_Linha named no export");
         }
         if (r == -1) {
-            require(texto1 == nullptr || texto1[0] == 0, std::string(e.name) + " left a text after -1");
-            if (e.kind == Kind::DESCRIBE_FIELD)
-                require(texto2 == nullptr || texto2[0] == 0, std::string(e.name) + " left a text after -1");
+            // The buffers the export was given are empty: the second only Descreve_Campo takes.
+            const unsigned char* dados[] = {texto1, e.kind == Kind::DESCRIBE_FIELD ? texto2 : nullptr};
+            for (const unsigned char* t : dados)
+                require(t == nullptr || t[0] == 0, std::string(e.name) + " left a text after -1");
         }
         break;
     }

@@ -15,7 +15,9 @@ CORPUS = os.path.join(ROOT, "fuzz", "corpus")
 exports = []  # (name, kind, n) in the order of the export list
 with open(os.path.join(ROOT, "quelvar", "exports", "exports.def"), encoding="utf-8") as f:
     for m in re.finditer(r"^QV_EXPORT\((\w+), (\w+), (\d+)\)", f.read(), re.M):
-        exports.append((m.group(1), m.group(2), int(m.group(3))))
+        # The target numbers the library's own exports; the memory manager's are not among them.
+        if m.group(2) != "MEMORY":
+            exports.append((m.group(1), m.group(2), int(m.group(3))))
 index = {name: i for i, (name, _, _) in enumerate(exports)}
 
 # The file names of the target: 1 "sef.txt", 2 "erro.txt", 3 "log.txt".
@@ -62,12 +64,25 @@ def one_call(name, kind, n):
         return call(name, b"\x01", int32(255), bytes([8]) + b"31012005".ljust(255, b"\0"))
     if kind in ("DATE_TEST", "DATE_VALUE"):
         return call(name, short("20050131"))
+    if name == "Verifica_CNPJ_Alfanumerico":
+        return call(name, short("12.ABC.345/01DE-35"))
     if kind == "VALIDATOR":
         return call(name, short("1"))
+    if name == "Verifica_InscEst_UF":
+        return call(name, short("0321418-40"), short("PE"))
     if kind == "VALIDATOR_PAIR":
         return call(name, short("50050000"), short("PE"))
     if kind == "VALIDATOR_COUNTED":
         return call(name, counted("0321418-40", 1), counted("PE", 2))
+    if kind in ("DESCRIBE_RECORD", "DESCRIBE_FIELD"):
+        # a record export named by its place in the list, both text buffers, field 3
+        named = b"\x01" + bytes([index["Registro54"]]) + b"\x01\x01"
+        return call(name, named + (b"\x01\x03" if kind == "DESCRIBE_FIELD" else b""))
+    if kind == "IDENTIFY_LINE":
+        return call(name, b"\x00", short("90" + "11222333000181"), b"\x01\x01")
+    if kind == "EXPLAIN":
+        # after a record call: a capacity of 200 and a buffer
+        return inicia() + call("Registro90") + call(name, b"\x01\xc8\x01")
     if kind == "RECORD":
         return inicia() + call(name, *[short("1")] * n)
     if kind == "FILE_CHECK":

@@ -143,6 +143,25 @@ QV_API uint8_t QV_CALL Verifica_UF(const unsigned char* uf);
 QV_API uint8_t QV_CALL Verifica_CEP(const unsigned char* cep);
 /* As Verifica_CEP, and the prefix lies in a range of the state (exact, case-sensitive code). */
 QV_API uint8_t QV_CALL Verifica_CEP_UF(const unsigned char* cep, const unsigned char* uf);
+/* The state registration by its state's own rule (Verifica_InscEst, which the records use, accepts
+   everything). The punctuation ".", "-", "/" and blanks are removed first; what is left must be one
+   of the state's forms (its length or lengths, the prefixes it issues today, SP's rural producer
+   "P" and 12 digits; MT's numbers of 9 or 10 digits are read with zeros on the left) with its
+   check digits right. "ISENTO" (any case, blanks around it) is valid for every state and is the
+   only registration valid for "EX". The state is read as Verifica_UF reads it. 0 for an unknown
+   state, an empty or null text, zeros only, and any other character. */
+QV_API uint8_t QV_CALL Verifica_InscEst_UF(const unsigned char* inscricao, const unsigned char* uf);
+/* The CNPJ as the Receita issues it from July 2026, the numeric ones included: 14 characters once
+   ".", "/", "-" and blanks are removed, the first 12 letters A to Z (lower case read as upper
+   case) or digits, the last 2 check digits (digits only), each character worth its code minus 48
+   ("A" is 17). 0 for any other length or character, a letter in a check digit, wrong check digits
+   and an empty or null text.
+   A partner whose CNPJ has letters cannot be written in a record: the layout's CNPJ fields are
+   numeric, and Verifica_CNPJ and the records keep checking digits only (a record's numeric field
+   would drop the letters and write another number). Check such a CNPJ with this export, keep it
+   out of the records' CNPJ fields, and report that partner as the state's guidance for the
+   alphanumeric CNPJ in this file says. */
+QV_API uint8_t QV_CALL Verifica_CNPJ_Alfanumerico(const unsigned char* cnpj);
 
 /* ---- Code-list validators: 1 when the value is one the layout allows, 0 otherwise ---- */
 /* Kinds: integer (whole value read as a number, leading blanks allowed), first character

@@ -436,6 +436,10 @@ namespace Quelvar
         public static extern int Regra_Constatacao();
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern int Linhas_Verificadas(int tipo);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern byte Verifica_InscEst_UF(byte[] inscricao, byte[] uf);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern byte Verifica_CNPJ_Alfanumerico(byte[] valor);
         // </gerado>
 
         // Code points of the bytes 0x80 to 0x9F in Windows-1252; 0 marks the five unused bytes,

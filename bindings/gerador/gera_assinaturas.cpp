@@ -42,6 +42,25 @@ constexpr Exportacao exportacoes[] = {
 #include "exports/exports.def"
 };
 
+// The names of the two parameters of each validator of two short texts (VALIDATOR_PAIR), as the
+// header names them: the kind says only that both are short texts. A pair validator missing here
+// stops the generator, so that a new one is named, not given another's names.
+struct NomesPar {
+    std::string_view exportacao;
+    std::string_view primeiro;
+    std::string_view segundo;
+};
+constexpr NomesPar nomesPares[] = {
+    {"Verifica_CEP_UF", "cep", "uf"},
+    {"Verifica_InscEst_UF", "inscricao", "uf"},
+};
+
+const NomesPar* nomesPar(std::string_view exportacao) {
+    for (const NomesPar& p : nomesPares)
+        if (p.exportacao == exportacao) return &p;
+    return nullptr;
+}
+
 enum class Linguagem { python, pascal, csharp, vb6 };
 
 const std::set<std::string>& reservadas(Linguagem l) {
@@ -233,6 +252,14 @@ std::string geraPython() {
         o << "    (\"" << e.nome << "\", \"" << e.tipo << "\", " << e.argumentos << ", \""
           << nomePython(e.nome) << "\"),\n";
     o << ")\n\n";
+    o << "# The names of the two parameters of every validator of two short texts\n";
+    o << "PARES = {\n";
+    for (const Exportacao& e : exportacoes)
+        if (e.tipo == "VALIDATOR_PAIR") {
+            const NomesPar* p = nomesPar(e.nome);
+            o << "    \"" << e.nome << "\": (\"" << p->primeiro << "\", \"" << p->segundo << "\"),\n";
+        }
+    o << "}\n\n";
     o << "# The parameters of every record export: (name, kind, width, implied decimals, trace label)\n";
     o << "REGISTROS = {\n";
     for (const qv::RegistroDeclarado& r : qv::registrosDeclarados()) {
@@ -253,11 +280,17 @@ std::string geraPython() {
 
 // The C signature of each kind of export, in Pascal and in C#: (return type, parameters).
 struct Assinatura {
-    std::string_view retorno; // empty: a procedure (void)
-    std::string_view parametros;
+    std::string retorno; // empty: a procedure (void)
+    std::string parametros;
 };
 
-Assinatura assinaturaPascal(std::string_view tipo) {
+Assinatura assinaturaPascal(const Exportacao& e) {
+    const std::string_view tipo = e.tipo;
+    if (tipo == "VALIDATOR_PAIR") {
+        const NomesPar* p = nomesPar(e.nome);
+        return {"Byte",
+                "const " + std::string(p->primeiro) + ", " + std::string(p->segundo) + ": ShortString"};
+    }
     if (tipo == "SESSION") return {"", "const arquivoSEF, arquivoErro, arquivoLog: ShortString"};
     if (tipo == "VERSION") return {"Int32", ""};
     if (tipo == "NOTICE") return {"", "aviso: TQvAviso"};
@@ -268,7 +301,6 @@ Assinatura assinaturaPascal(std::string_view tipo) {
     if (tipo == "DATE_VALUE") return {"Double", "const data: ShortString"};
     if (tipo == "DATE_CONVERT") return {"", "var data: ShortString; capacidade: Int32"};
     if (tipo == "VALIDATOR") return {"Byte", "const valor: ShortString"};
-    if (tipo == "VALIDATOR_PAIR") return {"Byte", "const cep, uf: ShortString"};
     if (tipo == "VALIDATOR_COUNTED") return {"Byte", "inscricao, uf: PAnsiChar"};
     if (tipo == "DESCRIBE_RECORD")
         return {"Int32", "const registro: ShortString; var cabecalho: ShortString; var comprimentoLinha, "
@@ -287,7 +319,12 @@ Assinatura assinaturaPascal(std::string_view tipo) {
     throw std::runtime_error("o tipo " + std::string(tipo) + " não tem assinatura em Pascal");
 }
 
-Assinatura assinaturaCsharp(std::string_view tipo) {
+Assinatura assinaturaCsharp(const Exportacao& e) {
+    const std::string_view tipo = e.tipo;
+    if (tipo == "VALIDATOR_PAIR") {
+        const NomesPar* p = nomesPar(e.nome);
+        return {"byte", "byte[] " + std::string(p->primeiro) + ", byte[] " + std::string(p->segundo)};
+    }
     if (tipo == "SESSION") return {"void", "byte[] arquivoSEF, byte[] arquivoErro, byte[] arquivoLog"};
     if (tipo == "VERSION") return {"int", ""};
     if (tipo == "NOTICE") return {"void", "Aviso aviso"};
@@ -298,7 +335,6 @@ Assinatura assinaturaCsharp(std::string_view tipo) {
     if (tipo == "DATE_VALUE") return {"double", "byte[] data"};
     if (tipo == "DATE_CONVERT") return {"void", "[In, Out] byte[] data, int capacidade"};
     if (tipo == "VALIDATOR") return {"byte", "byte[] valor"};
-    if (tipo == "VALIDATOR_PAIR") return {"byte", "byte[] cep, byte[] uf"};
     if (tipo == "VALIDATOR_COUNTED") return {"byte", "IntPtr inscricao, IntPtr uf"};
     if (tipo == "DESCRIBE_RECORD")
         return {"int",
@@ -403,7 +439,7 @@ std::string quebra(const std::string& linha, const std::string& recuo, std::stri
 std::string geraPascal() {
     std::ostringstream o;
     for (const Exportacao& e : exportacoes) {
-        const Assinatura a = assinaturaPascal(e.tipo);
+        const Assinatura a = assinaturaPascal(e);
         std::string params(e.argumentos == 0 ? "" : a.parametros);
         if (e.tipo != "RECORD") confereContagem(e, parametrosPascal(params).size(), "Pascal");
         if (e.tipo == "RECORD") {
@@ -427,7 +463,7 @@ std::string geraPascal() {
 std::string geraCsharp() {
     std::ostringstream o;
     for (const Exportacao& e : exportacoes) {
-        const Assinatura a = assinaturaCsharp(e.tipo);
+        const Assinatura a = assinaturaCsharp(e);
         std::string params(e.argumentos == 0 ? "" : a.parametros);
         if (e.tipo != "RECORD")
             confereContagem(e, static_cast<std::size_t>(contaParametrosCsharp(params)), "C#");
@@ -474,7 +510,7 @@ std::string retornoVb6(std::string_view pascal) {
 std::string geraVb6() {
     std::ostringstream o;
     for (const Exportacao& e : exportacoes) {
-        const Assinatura a = assinaturaPascal(e.tipo);
+        const Assinatura a = assinaturaPascal(e);
         std::vector<std::string> params;
         if (e.tipo == "RECORD") {
             for (const Parametro& p : parametros(*qv::registroPorExportacao(e.nome), Linguagem::vb6))
@@ -556,6 +592,14 @@ int executa(int argc, char** argv) {
         if (r.layout->parametros() != static_cast<std::size_t>(r.parametros)) {
             std::cerr << "gera_assinaturas: " << r.exportacao << " declara " << r.layout->parametros()
                       << " campos e a lista de exportações diz " << r.parametros << "\n";
+            return 1;
+        }
+    }
+    for (const Exportacao& e : exportacoes) {
+        if (e.tipo == "VALIDATOR_PAIR" && nomesPar(e.nome) == nullptr) {
+            std::cerr
+                << "gera_assinaturas: " << e.nome
+                << " recebe dois textos curtos, mas os nomes dos seus parâmetros não estão em nomesPares\n";
             return 1;
         }
     }

@@ -289,6 +289,8 @@ function Verifica_Arquivo_SEF(const arquivo: ShortString; constatacao: TQvConsta
 function Campo_Constatacao(var rotulo, valor: ShortString): Int32; stdcall; external QuelvarDLL;
 function Regra_Constatacao: Int32; stdcall; external QuelvarDLL;
 function Linhas_Verificadas(tipo: Int32): Int32; stdcall; external QuelvarDLL;
+function Verifica_InscEst_UF(const inscricao, uf: ShortString): Byte; stdcall; external QuelvarDLL;
+function Verifica_CNPJ_Alfanumerico(const valor: ShortString): Byte; stdcall; external QuelvarDLL;
 { </gerado> }
 
 { Fills T with the characters of S as a constant counted text. }

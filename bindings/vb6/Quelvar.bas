@@ -368,6 +368,9 @@ Public Declare Function Campo_Constatacao Lib "Quelvar.dll" (ByRef rotulo As Byt
     ByRef valor As Byte) As Long
 Public Declare Function Regra_Constatacao Lib "Quelvar.dll" () As Long
 Public Declare Function Linhas_Verificadas Lib "Quelvar.dll" (ByVal tipo As Long) As Long
+Public Declare Function Verifica_InscEst_UF Lib "Quelvar.dll" (ByRef inscricao As Byte, _
+    ByRef uf As Byte) As Byte
+Public Declare Function Verifica_CNPJ_Alfanumerico Lib "Quelvar.dll" (ByRef valor As Byte) As Byte
 ' </gerado>
 
 ' O código Unicode do byte &H80 + i em Windows-1252 (i de 0 a 31); 0 nos cinco bytes sem caractere,

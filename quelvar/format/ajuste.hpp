@@ -154,12 +154,7 @@ QV_AJUSTE_INLINE void preenche(char* out, char c, std::size_t n) {
     }
 }
 
-// Bit 7 of every byte of the word that is not a decimal digit. Each byte is worked on apart from
-// its neighbours (no carry crosses a byte), so the answer holds byte by byte.
-constexpr std::uint64_t naoDigitos(std::uint64_t w) {
-    const std::uint64_t x = w ^ repete('0'); // the digits become 0 to 9
-    return (((x & repete(0x7F)) + repete(0x7F - 9)) | x) & repete(0x80);
-}
+// naoDigitos (format/text.hpp) marks the bytes of a word that are not decimal digits.
 
 // Bit 7 of every byte of the word that is not an ASCII capital, lower-case letter, digit or blank.
 // The accented letters of the set are bytes of 0x80 and over: they are reported here too, and the
@@ -195,6 +190,18 @@ QV_AJUSTE_INLINE bool soAlfaAscii(const char* p, std::size_t n) {
 
 // Removes from the word the bytes whose bit 7 is set in m (the bytes above close up, zeros come in
 // at the top); returns how many were removed.
+//
+// The words in the diagrams below hold characters of the text as carregaLE loads them: the first
+// character in the lowest byte. Bytes are listed from byte 0 (the lowest) to byte 7, as they lie
+// in memory on a little-endian machine; "." is a zero byte, "#" a byte whose bit 7 is set, FF a
+// byte of ones. The decimal comma of "600,00":
+//   w                      6  0  0  ,  0  0  .  .
+//   m = naoDigitos(w)      .  .  .  #  .  .  .  .    (bytes 0 to 5 only: the text's six)
+//   abaixo = (m >> 7) - 1  FF FF FF .  .  .  .  .    the bytes under the marked one
+//   w >> 8                 0  0  ,  0  0  .  .  .
+//   w after                6  0  0  0  0  .  .  .    bytes 0-2 of w, 3-7 of w >> 8; 1 removed
+// With more marked bytes the loop does the same for the lowest, and moves the marks above it down
+// with their bytes: "1.234,5" loses the point first, and its comma, now at byte 4, next.
 QV_AJUSTE_INLINE std::size_t fecha(std::uint64_t& w, std::uint64_t m) {
     if (m != 0 && (m & (m - 1)) == 0) {
         // One byte to remove, the usual case (the decimal comma of "600,00").
@@ -315,6 +322,12 @@ QV_AJUSTE_INLINE std::size_t num(char* out, std::string_view text, std::size_t l
     if (n <= 8) {
         // In one word: what is not a digit is closed up in the register ("600,00", "17,00"), then
         // the digits and the zeros before them go to the field in one or two stores.
+        // "600,00" into a field of 13 (bytes as in the diagram of fecha):
+        //   w after fecha          6  0  0  0  0  .  .  .    k = 5 digits
+        //   w << 8 x (8 - k)       .  .  .  6  0  0  0  0    the digits at the top
+        //   | "0" x (8 - k)        0  0  0  6  0  0  0  0    stored at out + 13 - 8, after 5 "0"
+        // Into a field of 6: w << 8 x (6 - k) is  .  6  0  0  0  0, a "0" in byte 0, 6 bytes
+        // stored. Into a field of 3 (more digits than places): bytes 0 to 2 of w, "600".
         std::uint64_t w = carregaLE(p, n);
         const std::size_t k = n - fecha(w, naoDigitos(w) & bytesAbaixo[n]);
         if (k > largura) {
@@ -354,6 +367,15 @@ QV_AJUSTE_INLINE std::size_t num(char* out, std::string_view text, std::size_t l
 // A date as hosts write it, DD/MM/AAAA: ten characters whose third and sixth are not digits and
 // the others are. Its eight digits go to the field in one store; any other text is fitted as a
 // numeric field of eight.
+//   w = characters 1 to 8    0  3  /  0  1  /  2  0
+//   ano = characters 9, 10   0  5  .  .  .  .  .  .
+//   naoDigitos(w)            .  .  #  .  .  #  .  .    exactly the two separators
+//   w & 0xFFFF               0  3  .  .  .  .  .  .    the day
+//   (w >> 8), bytes 2-3      .  .  0  1  .  .  .  .    the month
+//   (w >> 16), bytes 4-5     .  .  .  .  2  0  .  .    the century
+//   ano << 48                .  .  .  .  .  .  0  5    the rest of the year
+//   v                        0  3  0  1  2  0  0  5    "03012005", one store of eight bytes
+// (ano's six upper bytes are tested as "0", which is a digit, so only its own two count.)
 QV_AJUSTE_INLINE std::size_t data(char* out, std::string_view text) {
     if (text.size() == 10) {
         const std::uint64_t w = carregaLE(text.data(), 8);

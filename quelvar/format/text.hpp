@@ -71,16 +71,22 @@ constexpr std::int32_t upToFourDigits(std::string_view s) {
     return maior > 9 ? -1 : static_cast<std::int32_t>(n);
 }
 
-// Whether eight bytes are all decimal digits, tested together as one number: a byte of 128 or
-// more, one below "0" (its subtraction borrows into its top bit) or one above "9" (its addition
-// carries into it) sets a top bit. While every byte is below 128 the addition carries into no other
-// byte, and the first borrow starts at the lowest byte below "0", which shows it; the order of the
-// bytes in the number does not matter.
+// Bit 7 of every byte of the word that is not a decimal digit, and no other bit: each byte is worked
+// on apart from its neighbours (no carry crosses a byte), so the answer holds byte by byte, in any
+// byte order. The digits become 0 to 9 under the exclusive or; 0x76 added to the low seven bits
+// carries into bit 7 exactly above 9, and a byte of 128 or more keeps its own bit 7. The one test
+// of digits in a word, for eight digits at once and for runs of them (format/ajuste.hpp).
+constexpr std::uint64_t naoDigitos(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    const std::uint64_t x = w ^ (ones * '0');
+    return (((x & (ones * 0x7F)) + ones * (0x7F - 9)) | x) & (ones * 0x80);
+}
+
+// Whether the eight bytes at t are all decimal digits.
 inline bool eightDigits(const char* t) {
     std::uint64_t x;
     __builtin_memcpy(&x, t, 8);
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    return ((x | (x - ones * '0') | (x + ones * (0x80 - '9' - 1))) & (ones * 0x80)) == 0;
+    return naoDigitos(x) == 0;
 }
 
 // Nothing but "0" characters (the empty text included): an empty numeric field or date as fitted.

@@ -1,14 +1,12 @@
 // Taxpayer identifiers (CNPJ, CPF, state registration) and address fields (state, postal code).
 #include "validate/validate.hpp"
 
+#include "validate/cnpj.hpp"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace qv {
 
@@ -18,24 +16,20 @@ namespace {
 // check digit DV (0 when S mod 11 is 0 or 1, else 11 - S mod 11), a digit d is DV exactly when
 // t = (S + d) mod 11 is 0, or is 1 with d = 0: so d is right when t <= (d == 0 ? 1 : 0). The
 // second sum takes its term 2 x DV1 as 2 x d13, which is DV1 whenever the first test passed.
-// The weights of each sum over the fourteen digits, the check digits' own terms included:
-constexpr std::array<unsigned, 14> pesosCNPJ1 = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
-constexpr std::array<unsigned, 14> pesosCNPJ2 = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-
-// The sums are taken over the characters' codes, "0" being 48: what 48 times the weights adds is
-// taken away, modulo 11, by adding its complement.
+// The weights of both sums over the fourteen characters are cnpj::pesos1 and cnpj::pesos2.
+//
+// The sums are taken over the characters' codes, "0" being 48 (a letter's value in the
+// alphanumeric CNPJ is its code minus 48 as well): what 48 times the weights adds is taken away,
+// modulo 11, by adding its complement.
 constexpr unsigned complemento(const std::array<unsigned, 14>& pesos) {
-    unsigned total = 0;
-    for (const unsigned p : pesos)
-        total += p;
-    return (11 - 48 * total % 11) % 11;
+    return (11 - 48 * cnpj::totalPesos(pesos) % 11) % 11;
 }
-constexpr unsigned complemento1 = complemento(pesosCNPJ1);
-constexpr unsigned complemento2 = complemento(pesosCNPJ2);
+constexpr unsigned complemento1 = complemento(cnpj::pesos1);
+constexpr unsigned complemento2 = complemento(cnpj::pesos2);
 
-// The remainder modulo 11 of every sum of the codes of fourteen digits (at most 57 x 65) plus the
-// complement: one load instead of a division.
-constexpr std::size_t maxSomaCNPJ = 57 * 65 + 10;
+// The remainder modulo 11 of every sum of fourteen codes up to "Z" plus the complement: one load
+// instead of a division.
+constexpr std::size_t maxSomaCNPJ = cnpj::maxCodigo * cnpj::totalPesos(cnpj::pesos2) + 10;
 constexpr std::array<std::uint8_t, maxSomaCNPJ + 1> resto11 = [] {
     std::array<std::uint8_t, maxSomaCNPJ + 1> r{};
     for (std::size_t i = 0; i < r.size(); ++i)
@@ -43,52 +37,13 @@ constexpr std::array<std::uint8_t, maxSomaCNPJ + 1> resto11 = [] {
     return r;
 }();
 
-#if defined(__SSE2__)
-// The weights of characters 1 to 8, and of characters 7 to 14 with 7 and 8 weighing 0 (counted in
-// the first eight), as 16-bit lanes.
-struct alignas(16) PesosSSE {
-    std::int16_t w[8];
-};
-constexpr PesosSSE pesosSSE(const std::array<unsigned, 14>& p, std::size_t primeiro) {
-    PesosSSE r{};
-    for (std::size_t i = primeiro == 0 ? 0 : 2; i < 8; ++i)
-        r.w[i] = static_cast<std::int16_t>(p[primeiro + i]);
-    return r;
-}
-constexpr PesosSSE pesos1a = pesosSSE(pesosCNPJ1, 0);
-constexpr PesosSSE pesos1b = pesosSSE(pesosCNPJ1, 6);
-constexpr PesosSSE pesos2a = pesosSSE(pesosCNPJ2, 0);
-constexpr PesosSSE pesos2b = pesosSSE(pesosCNPJ2, 6);
-#endif
-
-// The two weighted sums of the codes of fourteen digits, each below 2^16, as the low and the high
-// half of one number.
-inline std::uint32_t somasCNPJ(const char* c) {
-#if defined(__SSE2__)
-    // Characters 1 to 8 and 7 to 14 widened to 16 bits; multiplied by the weights and added in
-    // pairs, then the four partial sums added.
-    const auto pesos = [](const PesosSSE& p) {
-        return _mm_load_si128(reinterpret_cast<const __m128i*>(p.w));
-    };
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)), zero);
-    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + 6)), zero);
-    const __m128i soma1 = _mm_add_epi32(_mm_madd_epi16(a, pesos(pesos1a)), _mm_madd_epi16(b, pesos(pesos1b)));
-    const __m128i soma2 = _mm_add_epi32(_mm_madd_epi16(a, pesos(pesos2a)), _mm_madd_epi16(b, pesos(pesos2b)));
-    __m128i v = _mm_add_epi32(soma1, _mm_slli_epi32(soma2, 16));
-    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
-    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
-#else
-    std::uint32_t soma1 = 0;
-    std::uint32_t soma2 = 0;
-    for (std::size_t i = 0; i < 14; ++i) {
-        const auto codigo = static_cast<unsigned char>(c[i]);
-        soma1 += pesosCNPJ1[i] * codigo;
-        soma2 += pesosCNPJ2[i] * codigo;
-    }
-    return soma1 | soma2 << 16;
-#endif
+// Whether the two check digits of fourteen characters are right: the twelve before them digits or
+// capitals, the two check digits digits (both tested by the caller).
+inline bool digitosCNPJ(const char* c) {
+    const std::uint32_t somas = cnpj::somas(c);
+    const unsigned t1 = resto11[(somas & 0xFFFF) + complemento1];
+    const unsigned t2 = resto11[(somas >> 16) + complemento2];
+    return t1 <= static_cast<unsigned>(c[12] == '0') && t2 <= static_cast<unsigned>(c[13] == '0');
 }
 
 // The check digits of the CPF from its weighted sum: 0 when the remainder is 0 or 1, else 11 -
@@ -142,10 +97,25 @@ bool Verifica_CNPJ(std::string_view cnpj) {
     }
     // Characters 1 to 8 and 7 to 14, each eight tested together.
     if (!eightDigits(c) || !eightDigits(c + 6)) return false;
-    const std::uint32_t somas = somasCNPJ(c);
-    const unsigned t1 = resto11[(somas & 0xFFFF) + complemento1];
-    const unsigned t2 = resto11[(somas >> 16) + complemento2];
-    return t1 <= static_cast<unsigned>(c[12] == '0') && t2 <= static_cast<unsigned>(c[13] == '0');
+    return digitosCNPJ(c);
+}
+
+bool Verifica_CNPJ_Alfanumerico(std::string_view cnpj) {
+    // The characters left once the punctuation and blanks are removed, lower case read as upper
+    // case; a fifteenth is already too many.
+    char c[14];
+    std::size_t n = 0;
+    for (const char ch : cnpj) {
+        if (separadorIdentificador(ch)) continue;
+        if (n == 14) return false;
+        c[n++] = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+    }
+    if (n != 14) return false;
+    // The root and the order: capitals or digits; the check digits: digits.
+    for (std::size_t i = 0; i < 12; ++i)
+        if (!((c[i] >= '0' && c[i] <= '9') || (c[i] >= 'A' && c[i] <= 'Z'))) return false;
+    if (c[12] < '0' || c[12] > '9' || c[13] < '0' || c[13] > '9') return false;
+    return digitosCNPJ(c);
 }
 
 namespace {

@@ -14,10 +14,25 @@
 namespace qv {
 
 bool Verifica_CNPJ(std::string_view cnpj);
+// The CNPJ as the Receita issues it from July 2026: fourteen characters once the punctuation and
+// blanks are removed, the first twelve letters (either case) or digits, then two check digits of
+// the values code - 48 ("A" is 17). A numeric CNPJ is one of them.
+bool Verifica_CNPJ_Alfanumerico(std::string_view cnpj);
 bool Verifica_CPF(std::string_view cpf);
-// Every state registration is accepted for every state.
+// Every state registration is accepted for every state (the layout's own rule, which the records
+// keep).
 inline bool Verifica_InscEst(std::string_view, std::string_view) {
     return true;
+}
+// The state registration checked by its state's rule (inscricao_estadual.cpp): the state code read
+// as Verifica_UF reads it, "ISENTO" valid for every state and the only registration of "EX".
+bool Verifica_InscEst_UF(std::string_view inscricao, std::string_view uf);
+
+// The characters an identifier may be written with besides its own, which its checks remove first:
+// the punctuation ".", "-" and "/", and blanks. A blank is any character of code 0 to 32, as the
+// library's trimming reads blanks everywhere (a tab or a line end pasted with the number included).
+constexpr bool separadorIdentificador(char c) {
+    return c == '.' || c == '-' || c == '/' || isTrimmable(c);
 }
 bool Verifica_CEP(std::string_view cep);
 bool Verifica_CEP_UF(std::string_view cep, std::string_view uf);

@@ -239,7 +239,7 @@ bool Verificacao::camposLegiveis(const Layout& l, const Plano& p, std::string_vi
     std::uint64_t fora = 0;
     for (std::size_t k = 0; k < p.inicioPalavra.size(); ++k) {
         const std::uint64_t w = ajuste::carrega8(linha.data() + p.inicioPalavra[k]);
-        if (p.digitos[k] != 0) fora |= ajuste::naoDigitos(w) & p.digitos[k];
+        if (p.digitos[k] != 0) fora |= naoDigitos(w) & p.digitos[k];
         if (p.alfas[k] != 0) fora |= ajuste::foraAlfaAscii(w) & p.alfas[k];
     }
     if (fora != 0 || p.inicioPalavra.empty()) return false;

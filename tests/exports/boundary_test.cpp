@@ -118,6 +118,51 @@ TEST(BoundaryNull, TwoTextValidatorsReadEitherNullAsEmpty) {
     EXPECT_EQ(ie.count(), 1);
 }
 
+// The state registration by its state's rule and the alphanumeric CNPJ, through their exports: each
+// text reaches the check whole (its punctuation, case and blanks), either text null reads as the
+// empty one, and the longest short texts are read to their last character and no further.
+TEST(BoundaryValidators, StateRegistrationAndAlphanumericCNPJ) {
+    struct Par {
+        std::string inscricao;
+        std::string uf;
+        uint8_t esperado;
+    };
+    const Par pares[] = {
+        {"0321418-40", "PE", 1},
+        {"0321418-41", "PE", 0},
+        {"P-01100424.3/002", "sp", 1},
+        {" isento ", " EX ", 1},
+        {"0321418-40", "EX", 0},
+        {"0321418-40", "XX", 0},
+        {"", "PE", 0},
+        {"000000000", "PE", 0},
+        {std::string(249, ' ') + "ISENTO", "PE", 1},
+        {std::string(246, ' ') + "032141840", "PE", 1},
+    };
+    for (const Par& p : pares) {
+        const auto ie = shortText(p.inscricao);
+        const auto uf = shortText(p.uf);
+        EXPECT_EQ(Verifica_InscEst_UF(ie.data(), uf.data()), p.esperado) << p.inscricao << " / " << p.uf;
+    }
+    const auto ie = shortText("032141840");
+    const auto pe = shortText("PE");
+    const auto isento = shortText("ISENTO");
+    EXPECT_EQ(Verifica_InscEst_UF(nullptr, pe.data()), 0);
+    EXPECT_EQ(Verifica_InscEst_UF(ie.data(), nullptr), 0);
+    EXPECT_EQ(Verifica_InscEst_UF(isento.data(), nullptr), 0); // no state: not even "ISENTO"
+    EXPECT_EQ(Verifica_InscEst_UF(nullptr, nullptr), 0);
+
+    const std::pair<std::string_view, uint8_t> cnpjs[] = {
+        {"12.ABC.345/01DE-35", 1}, {"12abc34501de35", 1}, {"11.222.333/0001-81", 1},
+        {"12ABC34501DE45", 0},     {"12ABC34501DE3A", 0},
+    };
+    for (const auto& [cnpj, esperado] : cnpjs)
+        EXPECT_EQ(Verifica_CNPJ_Alfanumerico(shortText(cnpj).data()), esperado) << cnpj;
+    const std::string longo = std::string(241, ' ') + "12ABC34501DE35";
+    EXPECT_EQ(Verifica_CNPJ_Alfanumerico(shortText(longo).data()), 1);
+    EXPECT_EQ(Verifica_CNPJ_Alfanumerico(nullptr), 0);
+}
+
 TEST(BoundaryNull, FormattersAndDatesReadNullAsEmpty) {
     auto b = markedBuffer();
     AlfaStuff(b.data(), nullptr, 3);

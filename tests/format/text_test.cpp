@@ -1,10 +1,11 @@
-// Trimming, the blank test and the integer conversion.
+// Trimming, the blank test, the integer conversion and the digits of a word.
 #include "format/text.hpp"
 #include "support/leitura_inteiro.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -197,6 +198,46 @@ TEST(IntegerConversion, AgreesWithTheRuleOnEveryShortText) {
     for (const std::string_view t : {"999999999", "000000001", "1000000000", "2147483647", "2147483648",
                                      "02147483647", "-2147483648", "-2147483649", "4294967295"})
         compara(t);
+    EXPECT_EQ(diferentes, 0);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the digits of a word ----
+
+// Every byte at every one of the eight places, the other seven digits (or all other bytes too):
+// naoDigitos marks exactly the bytes that are not "0" to "9", bit 7 of each and no other bit, and
+// eightDigits answers whether none is marked.
+TEST(DigitsOfAWord, EveryByteAtEveryPlaceIsMarkedExactlyWhenItIsNoDigit) {
+    const auto ehDigito = [](unsigned b) { return b >= '0' && b <= '9'; };
+    int diferentes = 0;
+    const auto confere = [&](const unsigned char(&bytes)[8]) {
+        std::uint64_t w = 0;
+        std::uint64_t esperado = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+            w |= std::uint64_t{bytes[i]} << (8 * i);
+            if (!ehDigito(bytes[i])) esperado |= std::uint64_t{0x80} << (8 * i);
+        }
+        char texto[8];
+        std::memcpy(texto, bytes, 8);
+        if ((qv::naoDigitos(w) != esperado || qv::eightDigits(texto) != (esperado == 0)) && ++diferentes <= 5)
+            ADD_FAILURE() << std::hex << w;
+    };
+    for (unsigned lugar = 0; lugar < 8; ++lugar)
+        for (unsigned b = 0; b < 256; ++b) {
+            unsigned char digitos[8] = {'0', '1', '2', '3', '4', '5', '6', '9'};
+            digitos[lugar] = static_cast<unsigned char>(b);
+            confere(digitos);
+            // the same byte beside its neighbours, so that a carry or a borrow across bytes shows
+            unsigned char vizinhos[8] = {'9', '0', '/', ':', 0x00, 0xFF, 0x80, 0xB9};
+            vizinhos[lugar] = static_cast<unsigned char>(b);
+            confere(vizinhos);
+            unsigned char iguais[8];
+            std::memset(iguais, static_cast<int>(b), 8);
+            confere(iguais);
+        }
     EXPECT_EQ(diferentes, 0);
 }
 

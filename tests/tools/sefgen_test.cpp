@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,13 @@ TEST(SefgenValida, OneLinePerValueAndTheStatusOfAll) {
         {{"valida", "Verifica_InscEst", "123", "SP", "", ""},
          "123 SP: " + valido + "\n : " + valido + "\n",
          0},
+        // The state registration by its state's rule and the alphanumeric CNPJ.
+        {{"valida", "Verifica_InscEst_UF", "0321418-40", "PE", "0321418-40", "BA", "ISENTO", "EX"},
+         "0321418-40 PE: " + valido + "\n0321418-40 BA: " + invalido + "\nISENTO EX: " + valido + "\n",
+         1},
+        {{"valida", "Verifica_CNPJ_Alfanumerico", "12.ABC.345/01DE-35", "12ABC34501DE45"},
+         "12.ABC.345/01DE-35: " + valido + "\n12ABC34501DE45: " + invalido + "\n",
+         1},
         {{"valida", "IsSEFDate", "20040229", "20050229"},
          "20040229: " + valido + "\n20050229: " + invalido + "\n",
          1},
@@ -84,6 +93,9 @@ TEST(SefgenValida, UsageErrorsExitWith2AndPrintNoResult) {
         {{"valida", "Verifica_CEP_UF", "69300000", "RR", "69300000"}, "", 2},
         {{"valida", "Verifica_InscEst", "123"}, "", 2},
         {{"valida"}, "", 2},
+        {{"valida", "Verifica_InscEst_UF", "032141840"}, "", 2},
+        {{"valida", "--lista", "Verifica_CNPJ"}, "", 2}, // the list or a validator, not both
+        {{"valida", "--lista", "Verifica_CNPJ", "11222333000181"}, "", 2},
         {{}, "", 2},
         {{"versao", "extra"}, "", 2},
         {{"gera"}, "", 2},
@@ -92,6 +104,48 @@ TEST(SefgenValida, UsageErrorsExitWith2AndPrintNoResult) {
     };
     for (const Case& c : cases)
         check(c);
+}
+
+// Every validator that valida runs, one line each with the number of values one check takes, in
+// the order of the list of exports; records, formatters and the session are not listed.
+TEST(SefgenValida, ListaNamesEveryValidatorWithItsNumberOfValues) {
+    const Result r = sefgen({"valida", "--lista"});
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> linhas;
+    std::istringstream in(r.out);
+    for (std::string linha; std::getline(in, linha);)
+        linhas.push_back(linha);
+    const std::vector<std::string> esperadas = {
+        "Verifica_CNPJ 1 valor",
+        "Verifica_CPF 1 valor",
+        "Verifica_InscEst 2 valores",
+        "Verifica_UF 1 valor",
+        "Verifica_CEP 1 valor",
+        "Verifica_CEP_UF 2 valores",
+        "Verifica_Modelo 1 valor",
+        "Verifica_CFOP 1 valor",
+        "IsSEFDate 1 valor",
+        "Verifica_InscEst_UF 2 valores",
+        "Verifica_CNPJ_Alfanumerico 1 valor",
+    };
+    for (const std::string& e : esperadas)
+        EXPECT_EQ(std::count(linhas.begin(), linhas.end(), e), 1) << e;
+    // The 6 identifier and address validators, the 44 code lists, the CFOP, the date test and the
+    // two beyond the layout's rules.
+    EXPECT_EQ(linhas.size(), 6u + 44u + 1u + 1u + 2u) << r.out;
+    for (const std::string& l : linhas) {
+        EXPECT_EQ(l.find("Registro"), std::string::npos) << l;
+        EXPECT_EQ(l.find("Stuff"), std::string::npos) << l;
+        EXPECT_EQ(l.find("_SEF"), std::string::npos) << l;
+    }
+    // Each line's validator runs with that many values.
+    for (const std::string& l : linhas) {
+        const std::string nome = l.substr(0, l.find(' '));
+        const bool par = l.ends_with(" 2 valores");
+        std::vector<std::string> args = {"valida", nome, "1"};
+        if (par) args.push_back("PE");
+        EXPECT_NE(sefgen(args).status, 2) << l;
+    }
 }
 
 } // namespace

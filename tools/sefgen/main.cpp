@@ -93,6 +93,17 @@ int valida(const std::string& name, const std::vector<std::string>& values) {
     return allValid ? 0 : 1;
 }
 
+// Every validator that valida runs, in the order of the list of exports, with the number of values
+// it takes for one check.
+int listaValidadores() {
+    for (const Export& e : sefgen::exportTable) {
+        if (!isValidator(e.kind)) continue;
+        const int n = arity(e);
+        std::cout << e.name << " " << n << (n == 1 ? " valor" : " valores") << "\n";
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,12 +114,16 @@ int main(int argc, char** argv) {
 
     std::string validator;
     std::vector<std::string> values;
+    bool lista = false;
     auto* validaCmd =
         app.add_subcommand("valida", "Verifica valores com um validador da biblioteca, pelo nome");
-    validaCmd->add_option("NOME", validator, "Nome do validador, como Verifica_CNPJ ou Verifica_CEP_UF")
-        ->required();
-    validaCmd->add_option("VALOR", values, "Valores a verificar (Verifica_CEP_UF e Verifica_InscEst: pares)")
-        ->required();
+    auto* nomeOpt =
+        validaCmd->add_option("NOME", validator, "Nome do validador, como Verifica_CNPJ ou Verifica_CEP_UF");
+    validaCmd->add_option(
+        "VALOR", values, "Valores a verificar (os validadores de dois valores, como Verifica_CEP_UF: pares)");
+    validaCmd
+        ->add_flag("--lista", lista, "Lista os validadores da biblioteca e quantos valores cada um recebe")
+        ->excludes(nomeOpt);
 
     sefgen::RunOptions runOptions;
     std::string encoding = "utf8";
@@ -188,7 +203,14 @@ int main(int argc, char** argv) {
         std::cout << Info_Versao() << "\n";
         return 0;
     }
-    if (validaCmd->parsed()) return valida(validator, values);
+    if (validaCmd->parsed()) {
+        if (lista) return listaValidadores();
+        if (validator.empty() && values.empty()) {
+            std::cerr << "sefgen valida: dê o NOME de um validador e os VALORes, ou --lista\n";
+            return 2;
+        }
+        return valida(validator, values);
+    }
     if (checkCmd->parsed()) return sefgen::check(checkOptions);
     if (camposCmd->parsed()) return sefgen::campos(registroCampos);
     if (mostraCmd->parsed()) {

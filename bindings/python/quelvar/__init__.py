@@ -27,7 +27,7 @@ import ctypes
 import inspect
 from typing import NamedTuple
 
-from ._assinaturas import EXPORTACOES, REGISTROS
+from ._assinaturas import EXPORTACOES, PARES, REGISTROS
 from ._biblioteca import (
     VARIAVEL_BIBLIOTECA,
     TextoContado,
@@ -310,9 +310,19 @@ def _funcao(exportacao, tipo, nome):
             return c()(texto_curto(valor, f"{nome}(): o valor")) == 1
 
     elif tipo == "VALIDATOR_PAIR":
+        primeiro, segundo = PARES[exportacao]
 
-        def f(cep, uf):
-            return c()(texto_curto(cep, f"{nome}(): o CEP"), texto_curto(uf, f"{nome}(): a UF")) == 1
+        def f(*args, **kwargs):
+            valores = _signature_par.bind(*args, **kwargs).arguments
+            a = texto_curto(valores[primeiro], f"{nome}(): o parâmetro {primeiro}")
+            b = texto_curto(valores[segundo], f"{nome}(): o parâmetro {segundo}")
+            return c()(a, b) == 1
+
+        # Named as the header names them (cep, uf; inscricao, uf).
+        _signature_par = inspect.Signature(
+            [inspect.Parameter(n, inspect.Parameter.POSITIONAL_OR_KEYWORD) for n in (primeiro, segundo)]
+        )
+        f.__signature__ = _signature_par
 
     elif tipo == "VALIDATOR_COUNTED":
 

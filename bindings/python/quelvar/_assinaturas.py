@@ -134,7 +134,15 @@ EXPORTACOES = (
     ("Campo_Constatacao", "FINDING_FIELD", 2, "campo_constatacao"),
     ("Regra_Constatacao", "FINDING_RULE", 0, "regra_constatacao"),
     ("Linhas_Verificadas", "CHECKED_LINES", 1, "linhas_verificadas"),
+    ("Verifica_InscEst_UF", "VALIDATOR_PAIR", 2, "verifica_insc_est_uf"),
+    ("Verifica_CNPJ_Alfanumerico", "VALIDATOR", 1, "verifica_cnpj_alfanumerico"),
 )
+
+# The names of the two parameters of every validator of two short texts
+PARES = {
+    "Verifica_CEP_UF": ("cep", "uf"),
+    "Verifica_InscEst_UF": ("inscricao", "uf"),
+}
 
 # The parameters of every record export: (name, kind, width, implied decimals, trace label)
 REGISTROS = {

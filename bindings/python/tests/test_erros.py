@@ -49,6 +49,10 @@ def test_argumentos_ruins_na_sessao(chamada, erro, mensagem, na_pasta):
         (lambda: quelvar.num_stuff("ab", -1), ValueError, "a largura -1 está fora de 0 a 255"),
         (lambda: quelvar.formato_num2("1", "5"), TypeError, "a largura deve ser int, não str"),
         (lambda: quelvar.remove_invalid("0-9", "日本"), ValueError, "o texto: o caractere '日'"),
+        # A validator of two texts names the parameter that cannot be passed, and takes only its two.
+        (lambda: quelvar.verifica_insc_est_uf("032141840", "P→"), ValueError, "o parâmetro uf: o caractere '→'"),
+        (lambda: quelvar.verifica_cep_uf(cep=50050000, uf="PE"), TypeError, "deve ser str, não int"),
+        (lambda: quelvar.verifica_cep_uf("50050000"), TypeError, "missing a required argument: 'uf'"),
         (lambda: quelvar.define_aviso("x"), TypeError, "chamável ou None"),
         (lambda: quelvar.Sessao("SEF→.txt"), ValueError, "o nome do arquivo SEF: o caractere '→'"),
     ],

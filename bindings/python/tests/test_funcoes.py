@@ -21,6 +21,13 @@ import quelvar
         (lambda: quelvar.verifica_cfop("5102"), True),
         (lambda: quelvar.verifica_cfop("5.102"), False),
         (lambda: quelvar.verifica_insc_est("0321418-40", "PE"), True),
+        # The state's own rule, the parameters named as in the header.
+        (lambda: quelvar.verifica_insc_est_uf("0321418-40", "PE"), True),
+        (lambda: quelvar.verifica_insc_est_uf(inscricao="0321418-41", uf="PE"), False),
+        (lambda: quelvar.verifica_insc_est_uf("isento", "ex"), True),
+        (lambda: quelvar.verifica_cep_uf(cep="50050000", uf="PE"), True),
+        (lambda: quelvar.verifica_cnpj_alfanumerico("12.ABC.345/01DE-35"), True),
+        (lambda: quelvar.verifica_cnpj_alfanumerico("12.ABC.345/01DE-36"), False),
         (lambda: quelvar.verifica_qualificacao_s80_d01("2"), True),
         (lambda: quelvar.verifica_qualificacao_s80_d01("3"), False),
         (lambda: quelvar.is_sef_date("20050131"), True),
