@@ -12,8 +12,9 @@ For each package (ARCH, x86 or x64, from its name):
     names the package's architecture;
   - Quelvar.bas: CR LF line ends and Windows-1252; one Declare of Quelvar.dll per export of the
     list, with the parameters and result of the export's C declaration in VB6's forms (a pointer
-    to bytes ByRef As Byte, a callback or other address ByVal As Long, int32_t ByVal As Long, double
-    ByVal As Double; results Long, Byte, Double, or a Sub), and no line that VB6 cannot read (more
+    to bytes ByRef As Byte, a pointer to an int32_t ByRef As Long, a callback or other address
+    ByVal As Long, int32_t ByVal As Long, double ByVal As Double; results Long, Byte, Double, or a
+    Sub), and no line that VB6 cannot read (more
     than 1023 characters, more than 24 continuations);
   - Quelvar.cs: every export, each declared stdcall, from the DLL of the package ("Quelvar.dll");
     it compiles with mcs for the package's platform;
@@ -96,7 +97,10 @@ def header_declarations(path):
 def vb6_form(ctype):
     """How VB6 declares a C parameter of this type."""
     if "*" in ctype:
-        return "ByVal As Long" if re.search(r"\bvoid\b", ctype) else "ByRef As Byte"
+        if re.search(r"\bvoid\b", ctype):
+            return "ByVal As Long"
+        # an int32_t the export stores, as a Long by reference; any other pointer points at bytes
+        return "ByRef As Long" if re.fullmatch(r"int32_t\s*\*", ctype) else "ByRef As Byte"
     if ctype in ("int32_t", "const int32_t"):
         return "ByVal As Long"
     if ctype == "double":

@@ -582,7 +582,7 @@ class FonteArquivo : public Fonte {
 // is wired here, the rule does not run in the library's check.
 Opcoes opcoesPadrao() {
     Opcoes o;
-    o.inscricaoValida = nullptr; // LIGAR: o validador das 27 UFs (Verifica_InscEst_UF) entra aqui.
+    o.inscricaoValida = &Verifica_InscEst_UF; // each registration by its own state's rule
     return o;
 }
 

@@ -156,7 +156,7 @@ std::vector<std::string> janeiro2005() {
 
         // Record 50: CNPJ, inscription, date, state, model, series, number, CFOP, issuer, total,
         // ICMS base, ICMS, exempt, other, rate, situation, then the empty fields.
-        "50" + n("10456237000135", 14) + a("012345678", 14) + "20050103" + a("PE", 2) + n("01", 2) +
+        "50" + n("10456237000135", 14) + a("012345601", 14) + "20050103" + a("PE", 2) + n("01", 2) +
             a("1", 3) + n("123", 6) + n("1102", 4) + a("T", 1) + n("100000", 13) + n("100000", 13) +
             n("17000", 13) + n("000", 13) + n("000", 13) + n("1700", 4) + a("N", 1) + r50empty,
         "50" + n("07654321000159", 14) + a("ISENTO", 14) + "20050110" + a("BA", 2) + n("01", 2) + a("1", 3) +
@@ -168,7 +168,7 @@ std::vector<std::string> janeiro2005() {
 
         // Record 51: CNPJ, inscription, date, state, series, number, CFOP, total, IPI, exempt,
         // other, 20 blanks, situation, IPI base.
-        "51" + n("10456237000135", 14) + a("012345678", 14) + "20050103" + a("PE", 2) + a("1", 3) +
+        "51" + n("10456237000135", 14) + a("012345601", 14) + "20050103" + a("PE", 2) + a("1", 3) +
             n("123", 6) + n("1102", 4) + n("100000", 13) + n("10000", 13) + n("000", 13) + n("000", 13) +
             blanks(20) + a("N", 1) + n("100000", 13),
 
@@ -181,18 +181,22 @@ std::vector<std::string> janeiro2005() {
         // Record 54: CNPJ, model, series, number, CFOP, CST, item, product, quantity, value,
         // discount, base, substitution base, IPI, rate, inscription, date, state, assessment code,
         // indicator.
+        "54" + n("07654321000159", 14) + n("01", 2) + a("1", 3) + n("456", 6) + n("6102", 4) + n("000", 3) +
+            n("1", 3) + a("PROD002", 14) + n("5000", 11) + n("50000", 12) + n("000", 12) + n("50000", 12) +
+            n("000", 12) + n("000", 12) + n("1200", 4) + a("ISENTO", 14) + "20050110" + a("BA", 2) +
+            n("01", 2) + n("0", 2),
         "54" + n("10456237000135", 14) + n("01", 2) + a("1", 3) + n("123", 6) + n("1102", 4) + n("000", 3) +
             n("1", 3) + a("PROD001", 14) + n("6000", 11) + n("60000", 12) + n("000", 12) + n("60000", 12) +
-            n("000", 12) + n("6000", 12) + n("1700", 4) + a("012345678", 14) + "20050103" + a("PE", 2) +
+            n("000", 12) + n("6000", 12) + n("1700", 4) + a("012345601", 14) + "20050103" + a("PE", 2) +
             n("01", 2) + n("0", 2),
         "54" + n("10456237000135", 14) + n("01", 2) + a("1", 3) + n("123", 6) + n("1102", 4) + n("000", 3) +
             n("2", 3) + a("PROD002", 14) + n("4000", 11) + n("40000", 12) + n("000", 12) + n("40000", 12) +
-            n("000", 12) + n("4000", 12) + n("1700", 4) + a("012345678", 14) + "20050103" + a("PE", 2) +
+            n("000", 12) + n("4000", 12) + n("1700", 4) + a("012345601", 14) + "20050103" + a("PE", 2) +
             n("01", 2) + n("0", 2),
 
         // Record 55: CNPJ, inscription, guide date, the two states, bank, branch, guide number,
         // amount, due date, reference month, agreement (the slash dropped).
-        "55" + n("11222333000181", 14) + a("032141840", 14) + "20050115" + a("PE", 2) + a("BA", 2) +
+        "55" + n("11222333000181", 14) + a("12345663", 14) + "20050115" + a("PE", 2) + a("BA", 2) +
             n("001", 3) + n("1234", 4) + a("GNRE2005000123", 20) + n("8500", 13) + "20050209" +
             n("012005", 6) + a("Convênio ICMS 8193", 30),
 
@@ -232,7 +236,7 @@ std::vector<std::string> janeiro2005() {
         // subseries and number; the sender's state, CNPJ and inscription; the invoice's date,
         // model, series, number and total; 12 blanks.
         "71" + n("11222333000181", 14) + a("032141840", 14) + "20050105" + a("PE", 2) + a("08", 2) +
-            a("1", 1) + a("", 2) + n("1234", 6) + a("PE", 2) + n("10456237000135", 14) + a("012345678", 14) +
+            a("1", 1) + a("", 2) + n("1234", 6) + a("PE", 2) + n("10456237000135", 14) + a("012345601", 14) +
             "20050103" + a("01", 2) + a("1", 3) + n("123", 6) + n("100000", 14) + blanks(12),
 
         // Record 74: date, product, quantity, value, possession, the possessor's CNPJ,
@@ -251,6 +255,9 @@ std::vector<std::string> janeiro2005() {
         "75" + std::string("20050101") + "20050131" + a("PROD002", 14) + a("84716052", 8) +
             a("Teclado para microcomputador", 53) + a("UN", 6) + n("000", 3) + n("1500", 4) + n("1700", 4) +
             n("000", 4) + n("40000", 12) + a("", 14) + n("", 6),
+        "75" + std::string("20050101") + "20050131" + a("SRV001", 14) + a("", 8) +
+            a("Serviço de comunicação", 53) + a("UN", 6) + n("000", 3) + n("000", 4) + n("2500", 4) +
+            n("000", 4) + n("25000", 12) + a("", 14) + n("", 6),
 
         // Record 76: CNPJ, inscription, model, series, subseries, number, CFOP, "0", date, state,
         // total, base, ICMS, exempt, other, rate, situation, then the twelve empty fields: entry
@@ -286,7 +293,7 @@ std::vector<std::string> janeiro2005() {
             n("8133335555", 12) + n("8133336666", 12) + n("8133337777", 12) + n("99", 6) +
             a("josecontabcombr", 50),
         // Two participants: CNPJ, inscription, state, name, the two dates, situation.
-        r88(5, "1040") + n("10456237000135", 14) + a("012345678", 14) + a("PE", 2) +
+        r88(5, "1040") + n("10456237000135", 14) + a("012345601", 14) + a("PE", 2) +
             a("Fornecedor Alfa Ltda", 35) + "20050101" + "20050131" + n("1", 1),
         r88(6, "1040") + n("07654321000159", 14) + a("ISENTO", 14) + a("BA", 2) + a("Cliente Beta Ltda", 35) +
             "20050101" + "20050131" + n("2", 1),
@@ -368,19 +375,19 @@ std::vector<std::string> janeiro2005() {
             "00000000" + a("", 20) + n("", 5) + n("", 4) + a("", 30) +
             a("Entradas conferidas com as notas fiscais do período", 70),
 
-        // Record 90: fifteen detail totals and the grand total 65 (62 detail lines, and 3 for
+        // Record 90: fifteen detail totals and the grand total 67 (64 detail lines, and 3 for
         // records 10, 11 and 90), nine totals on the first line.
-        start90 + "5000000003" + "5100000001" + "5300000001" + "5400000002" + "5500000001" + "5600000001" +
+        start90 + "5000000003" + "5100000001" + "5300000001" + "5400000003" + "5500000001" + "5600000001" +
             "6000000004" + "6100000001" + "7000000001" + blanks(5) + "2",
-        start90 + "7100000001" + "7400000002" + "7500000002" + "7600000001" + "7700000001" + "8800000040" +
-            "9900000065" + blanks(125 - 100) + "2",
+        start90 + "7100000001" + "7400000002" + "7500000003" + "7600000001" + "7700000001" + "8800000040" +
+            "9900000067" + blanks(125 - 100) + "2",
     };
 }
 
 // The lines written per record type by samples/janeiro2005.txt, in the order of the statistics.
 const std::vector<std::pair<std::string, int>> janeiro2005Written = {
-    {"10", 1}, {"11", 1}, {"50", 3}, {"51", 1}, {"53", 1}, {"54", 2}, {"55", 1}, {"56", 1},  {"60", 4},
-    {"61", 1}, {"70", 1}, {"71", 1}, {"74", 2}, {"75", 2}, {"76", 1}, {"77", 1}, {"88", 40}, {"90", 2},
+    {"10", 1}, {"11", 1}, {"50", 3}, {"51", 1}, {"53", 1}, {"54", 3}, {"55", 1}, {"56", 1},  {"60", 4},
+    {"61", 1}, {"70", 1}, {"71", 1}, {"74", 2}, {"75", 3}, {"76", 1}, {"77", 1}, {"88", 40}, {"90", 2},
 };
 
 TEST_F(SefgenRun, JaneiroSampleWritesTheWholeFile) {
@@ -403,14 +410,14 @@ TEST_F(SefgenRun, JaneiroSampleWritesTheWholeFile) {
     for (const auto& [type, count] : janeiro2005Written)
         log += "Registro " + type + "\t" + std::to_string(count) + "\t0\t0\t0,00%\t" + std::to_string(count) +
                "\r\n";
-    log += hyphens + "\r\n" + "Total\t\t66\t0\t0\t0,00%\t66\r\n";
+    log += hyphens + "\r\n" + "Total\t\t68\t0\t0\t0,00%\t68\r\n";
     EXPECT_EQ(readFile(dir.path() / "Log_SEF.txt"), log);
 
     // The printed table: type, written, with observations, rejected; then the total.
     std::vector<std::vector<std::string>> table;
     for (const auto& [type, count] : janeiro2005Written)
         table.push_back({type, std::to_string(count), "0", "0"});
-    table.push_back({"Total", "66", "0", "0"});
+    table.push_back({"Total", "68", "0", "0"});
     EXPECT_EQ(printedTable(r.out), table) << r.out;
 
     // The three files, by their full paths, in the order SEF file, error report, log.

@@ -86,13 +86,11 @@ std::string_view shortTextOf(const unsigned char* area) {
 struct Impressao {
     std::string arquivo; // as given on the command line
     bool json = false;
-    bool regras = false; // the rules between records too
     std::size_t impressas = 0;
 };
 
 void QV_CALL imprime(void* contexto, int32_t linha, const char* registro, int32_t, const char* mensagem) {
     Impressao& p = *static_cast<Impressao*>(contexto);
-    if (!p.regras && Regra_Constatacao() != 0) return;
     ++p.impressas;
     const std::string_view reg = registro;
     const std::string_view msg = mensagem;
@@ -259,7 +257,7 @@ int check(const CheckOptions& o) {
     arquivo[0] = static_cast<unsigned char>(nome->size());
     nome->copy(reinterpret_cast<char*>(arquivo + 1), nome->size());
 
-    Impressao p{o.file, o.json, o.regras, 0};
+    Impressao p{o.file, o.json, 0};
     const int32_t r = Verifica_Arquivo_SEF(arquivo, &imprime, &p);
     if (r < 0) return naoLido(o);
     resumo(p);

@@ -12,12 +12,10 @@ namespace sefgen {
 struct CheckOptions {
     std::string file;
     bool json = false;
-    bool regras = false; // the findings of the rules between records too
 };
 
 // Checks a SEF file: one finding per line on standard output, then a summary. Exit status: 0 with
-// no finding, 1 with findings, 2 when the file cannot be read. Without `regras`, the findings of
-// the rules between records are left out.
+// no finding, 1 with findings, 2 when the file cannot be read.
 int check(const CheckOptions& options);
 
 struct ShowOptions {

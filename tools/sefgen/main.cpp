@@ -154,10 +154,11 @@ int main(int argc, char** argv) {
         "Reconhece o registro de cada linha, corta-a nos seus campos e roda as verificações do\n"
         "registro, como a chamada do registro faria, contra o Registro 10 e 11 do próprio arquivo;\n"
         "verifica também o comprimento das linhas, o CR LF, os caracteres, a ordem dos registros,\n"
-        "a numeração do registro 88 e os totais do Registro 90. Com --regras, também as regras\n"
-        "entre registros: a ordem dentro de cada tipo, as correspondências (o Registro 54 e o seu\n"
-        "Registro 50, o código do produto e o seu Registro 75...), as datas no período do\n"
-        "Registro 10, os itens acima de 990 do Registro 54, a UF do participante e o CFOP.\n"
+        "a numeração do registro 88 e os totais do Registro 90; e as regras entre registros: a\n"
+        "ordem dentro de cada tipo, as correspondências (o Registro 54 e o seu Registro 50, o\n"
+        "código do produto e o seu Registro 75...), as datas no período do Registro 10, as\n"
+        "Inscrições Estaduais pela regra de cada UF, os itens acima de 990 do Registro 54, a UF\n"
+        "do participante e o CFOP.\n"
         "Uma linha por constatação: ARQUIVO:LINHA: REGISTRO: mensagem; depois um resumo.\n"
         "Saída: 0 sem constatações; 1 com constatações; 2 quando o arquivo não pode ser lido.");
     checkCmd->add_option("ARQUIVO", checkOptions.file, "O arquivo SEF; \"-\" lê da entrada padrão")
@@ -165,9 +166,6 @@ int main(int argc, char** argv) {
     checkCmd->add_flag("--json", checkOptions.json,
                        "Um objeto JSON por constatação (file, line, record, number, message, field, value), "
                        "e o resumo por último");
-    checkCmd->add_flag("--regras", checkOptions.regras,
-                       "Também as constatações das regras entre registros (correspondências, ordem dentro "
-                       "de cada tipo, período do Registro 10, UF e CFOP)");
 
     sefgen::ShowOptions showOptions;
     std::size_t linha = 0;
