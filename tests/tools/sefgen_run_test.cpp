@@ -1098,4 +1098,38 @@ TEST_F(SefgenRun, OrdenarMemoryStaysFlatWithTheBatchSize) {
         << peak[0] << " kB for " << 2 * invoices[0] << " lines, " << peak[1] << " kB for " << 2 * invoices[1];
 }
 
+// A machine where nobody chose a country (a fresh system's C.UTF-8, a container, a service)
+// writes the period and the percentages as the files' readers read them: DD/MM/AAAA and the
+// decimal comma.
+TEST_F(SefgenRun, WithoutACountryChosenDatesAndPercentagesAreBrazilian) {
+    // Invoice 123 dated in February, outside the period of record 10.
+    const std::string fevereiro =
+        "Registro50|10456237000135|0123456-78|03/02/2005|PE|01|1|123|1102|T|1.000,00|"
+        "1.000,00|170,00|0,00|0,00|17,00|N\n";
+    const std::string path = batch("lote.txt", batch10 + batch11 + fevereiro);
+    const std::string message =
+        cp("-7   Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do "
+           "período indicado no Registro10 :: Data: 20050203 Período: de 01/01/2005 até "
+           "31/01/2005");
+    const std::vector<std::vector<std::string>> environments = {
+        {"LC_ALL=", "LC_NUMERIC=", "LC_TIME=", "LANG=C.UTF-8"},
+        {"LC_ALL=C", "LANG=pt_BR.UTF-8"},
+        {"LC_ALL=POSIX"},
+        {"LC_ALL=", "LC_NUMERIC=", "LC_TIME=", "LANG="},
+    };
+    for (const auto& environment : environments) {
+        SCOPED_TRACE(environment.front());
+        const Result r = sefgentest::sefgen({"run", path}, {dir.path(), environment, false});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(linesStartingWith(r.out, path + ":"),
+                  std::vector<std::string>{path + ":3: Registro50 rejeitado: " + qv::cp1252ToUtf8(message)})
+            << r.out;
+        const auto report = lines("Erro_SEF.txt");
+        EXPECT_NE(std::find(report.begin(), report.end(), "\t  " + message), report.end());
+        const auto log = lines("Log_SEF.txt");
+        EXPECT_NE(std::find(log.begin(), log.end(), "Registro 50\t0\t0\t1\t100,00%\t1"), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), "Total\t\t2\t0\t1\t33,33%\t3"), log.end());
+    }
+}
+
 } // namespace

@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <utility>
 #ifdef _WIN32
-#include <windows.h>
+#include <windows.h> // NOMINMAX and WIN32_LEAN_AND_MEAN come from the build's settings
 #endif
 
 namespace sefgen {
