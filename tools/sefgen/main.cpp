@@ -174,35 +174,35 @@ std::string argumentoInesperado(const CLI::App* app, const std::string& arg) {
     return "o argumento \"" + arg + "\" está a mais";
 }
 
+// The kind of error, by its class: CLI11 gives some errors the command's name as their name.
+template <class Tipo> bool eh(const CLI::Error& e) {
+    return dynamic_cast<const Tipo*>(&e) != nullptr;
+}
+
 // CLI11's failure messages in Portuguese, with the remedy where one is known. Validators of this
 // program already speak Portuguese; any other message of CLI11 is shown as it comes.
 std::string mensagemDeUso(const CLI::App* programa, const CLI::Error& e) {
     const CLI::App* app = emUso(programa);
-    // The kind of error by its class: CLI11 gives some errors the command's name as their name.
-    const auto is = [&e]<class T>(const T*) { return dynamic_cast<const T*>(&e) != nullptr; };
     const std::string texto = e.what();
     std::string resto;
     std::string m;
-    if (is(static_cast<const CLI::RequiredError*>(nullptr)) && texto == "A subcommand is required") {
+    if (eh<CLI::RequiredError>(e) && texto == "A subcommand is required") {
         const std::vector<std::string> extras = app->remaining();
         m = extras.empty() ? "falta o subcomando" : argumentoInesperado(app, extras.front());
-    } else if (is(static_cast<const CLI::RequiredError*>(nullptr)) &&
-               terminaCom(texto, " is required", resto)) {
+    } else if (eh<CLI::RequiredError>(e) && terminaCom(texto, " is required", resto)) {
         m = (resto.rfind('-', 0) == 0 ? "falta a opção " : "falta o argumento ") + resto;
-    } else if (is(static_cast<const CLI::ExtrasError*>(nullptr)) &&
+    } else if (eh<CLI::ExtrasError>(e) &&
                (depoisDe(texto, "The following arguments were not expected: ", resto) ||
                 depoisDe(texto, "The following argument was not expected: ", resto))) {
         const std::vector<std::string> extras = app->remaining();
         m = argumentoInesperado(app, extras.empty() ? resto : extras.front());
-    } else if (is(static_cast<const CLI::ExcludesError*>(nullptr)) &&
-               texto.find(" excludes ") != std::string::npos) {
+    } else if (eh<CLI::ExcludesError>(e) && texto.find(" excludes ") != std::string::npos) {
         const auto at = texto.find(" excludes ");
         m = texto.substr(0, at) + " e " + texto.substr(at + 10) + " não podem ser usados juntos";
-    } else if (is(static_cast<const CLI::ArgumentMismatch*>(nullptr)) &&
-               texto.find(" required ") != std::string::npos && terminaCom(texto, " missing", resto)) {
+    } else if (eh<CLI::ArgumentMismatch>(e) && texto.find(" required ") != std::string::npos &&
+               terminaCom(texto, " missing", resto)) {
         m = texto.substr(0, texto.find(':')) + " precisa de um valor";
-    } else if (is(static_cast<const CLI::ConversionError*>(nullptr)) &&
-               depoisDe(texto, "Could not convert: ", resto)) {
+    } else if (eh<CLI::ConversionError>(e) && depoisDe(texto, "Could not convert: ", resto)) {
         const auto igual = resto.find(" = ");
         m = igual == std::string::npos
                 ? "o valor " + resto + " não é aceito"
