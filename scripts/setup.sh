@@ -3,14 +3,14 @@
 # the compiler and CMake, GoogleTest, Google Benchmark, CLI11, Qt 6 for the demonstration
 # window (Widgets, the OpenGL headers its CMake files ask for, the platform plugins with the
 # offscreen one that the window's tests use, and the fonts to draw the captions with), clang-format,
-# and the pt_BR.UTF-8 locale that the regional-settings tests use; Free Pascal, Mono, and Python
-# with pytest and venv for the tests of the bindings; time and valgrind for scripts/measure-run.sh
-# and bench/callgrind.sh;
+# and the pt_BR.UTF-8 and en_US.UTF-8 locales that the regional-settings tests use; Free Pascal,
+# Mono, and Python with pytest and venv for the tests of the bindings; time and valgrind for
+# scripts/measure-run.sh and bench/callgrind.sh;
 # clang with its sanitizer and libFuzzer runtimes for the fuzz target (scripts/fuzz.sh); for the
 # Windows DLLs the mingw-w64 cross compilers (posix threads), wine64 to run the x64 tests, the
 # i386 architecture with wine32 to run the x86 tests, Xvfb for the message box test and the native
 # window's test, and Pillow to turn that test's pictures of the window into PNG.
-# Safe to run again: apt skips what is there and the locale is generated only once.
+# Safe to run again: apt skips what is there and the locales are generated only once.
 set -euo pipefail
 
 packages=(
@@ -45,9 +45,14 @@ if [ "${#missing[@]}" -gt 0 ] || [ "$added_i386" -eq 1 ]; then
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
-  $SUDO sed -i 's/^# *pt_BR.UTF-8 UTF-8/pt_BR.UTF-8 UTF-8/' /etc/locale.gen
-  grep -q '^pt_BR.UTF-8 UTF-8' /etc/locale.gen || echo 'pt_BR.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
-  $SUDO locale-gen
-fi
+# pt_BR for the Brazilian settings; en_US for a chosen country whose forms are not the Brazilian ones.
+generate=0
+for l in pt_BR en_US; do
+  if ! locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$"; then
+    $SUDO sed -i "s/^# *$l.UTF-8 UTF-8/$l.UTF-8 UTF-8/" /etc/locale.gen
+    grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen || echo "$l.UTF-8 UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+    generate=1
+  fi
+done
+[ "$generate" -eq 0 ] || $SUDO locale-gen
 echo "setup: all packages present"

@@ -110,7 +110,7 @@ bool isLastDayOfMonth(double d) {
 
 std::string textoData(double d) {
     const auto ymd = toYmd(d);
-    return platform::shortDate(platform::regional(), static_cast<int>(ymd.year()),
+    return platform::shortDate(platform::regionalDosArquivos(), static_cast<int>(ymd.year()),
                                static_cast<int>(static_cast<unsigned>(ymd.month())),
                                static_cast<int>(static_cast<unsigned>(ymd.day())));
 }

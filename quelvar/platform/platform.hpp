@@ -124,6 +124,11 @@ struct Regional {
 // without touching the process's global locale. Falls back to the C settings.
 Regional regional();
 
+// The settings that the files and messages are written with: the regional settings of the user,
+// except that where the user chose no country (on POSIX, the C or POSIX locale) the Brazilian
+// forms stand in: DD/MM/AAAA and the decimal comma, as the readers of the SEF files expect.
+Regional regionalDosArquivos();
+
 // A date in the short date form of the settings, in Windows-1252.
 std::string shortDate(const Regional& r, int year, int month, int day);
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <langinfo.h>
@@ -268,6 +269,43 @@ Regional regional() {
         const char* fmt = time.get() ? ::nl_langinfo_l(D_FMT, time.get()) : nullptr;
         r.dateFormat = fmt && *fmt ? fmt : "%m/%d/%y";
     }
+    return r;
+}
+
+namespace {
+
+// The locale that the environment names for a category, as setlocale reads it: LC_ALL, then the
+// category's own variable, then LANG, the first that is set and not empty; "" when none is.
+std::string_view nomeDoLocale(const char* variavel) {
+    for (const char* nome : {"LC_ALL", variavel, "LANG"}) {
+        const char* valor = std::getenv(nome);
+        if (valor != nullptr && *valor != 0) return valor;
+    }
+    return {};
+}
+
+// Whether the category's settings are those of no country: no locale named, "C", "POSIX" or a C
+// locale with a character set ("C.UTF-8"), or a named locale that this system does not have (the
+// settings then fall back to C).
+bool semPais(int mask, const char* variavel) {
+    const std::string_view nome = nomeDoLocale(variavel);
+    if (nome.empty() || nome == "C" || nome == "POSIX" || nome.substr(0, 2) == "C.") return true;
+    const locale_t loc = ::newlocale(mask, "", static_cast<locale_t>(0));
+    if (loc == static_cast<locale_t>(0)) return true;
+    ::freelocale(loc);
+    return false;
+}
+
+} // namespace
+
+// Decision: the C locale is no one's regional settings, it is what a machine has when nobody chose
+// (a server, a container, "C.UTF-8" of a fresh system), and its forms ("03/01/24", "33.33") read
+// wrongly to the Brazilians who receive the files; there the Brazilian forms stand in. A locale a
+// user did choose is followed as it is.
+Regional regionalDosArquivos() {
+    Regional r = regional();
+    if (semPais(LC_NUMERIC_MASK, "LC_NUMERIC")) r.decimalSeparator = ",";
+    if (semPais(LC_TIME_MASK, "LC_TIME")) r.dateFormat = "%d/%m/%Y";
     return r;
 }
 

@@ -234,6 +234,11 @@ Regional regional() {
     return regionalOf(LOCALE_NAME_USER_DEFAULT);
 }
 
+// A Windows user always has a country in the regional settings: they are followed as they are.
+Regional regionalDosArquivos() {
+    return regional();
+}
+
 std::string shortDate(const Regional& r, int year, int month, int day) {
     SYSTEMTIME st{};
     st.wYear = static_cast<WORD>(year);

@@ -85,7 +85,7 @@ std::string percentual(std::int64_t e, std::int64_t t, std::string_view separado
 
 void GravaEstatisticas(Sessao& s) {
     defaultName(s.ArquivoLog, padraoLog());
-    const std::string separador = platform::regional().decimalSeparator;
+    const std::string separador = platform::regionalDosArquivos().decimalSeparator;
     const std::string hifens(53, '-');
     std::string log;
     auto line = [&log](std::string_view text) {

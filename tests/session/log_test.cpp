@@ -54,17 +54,22 @@ TEST(StatisticsLog, ExampleUnderBrazilianPortugueseSettings) {
                                   "Total\t\t4\t2\t1\t20,00%\t5\r\n");
 }
 
+// Where no country is chosen (the C locale, under any of its names, or no locale at all) the log
+// takes the Brazilian decimal comma, as its readers expect.
 TEST(StatisticsLog, ExampleUnderCSettings) {
     if (!qvtest::system::regionalSettingsFollowEnvironment())
         GTEST_SKIP() << "the C settings come from the locale environment, which Windows does not read";
-    LocaleEnv c("C");
-    EXPECT_EQ(logOf(example), head +
-                                  "Registro 10\t1\t0\t0\t0.00%\t1\r\n"
-                                  "Registro 11\t1\t0\t0\t0.00%\t1\r\n"
-                                  "Registro 50\t2\t2\t1\t33.33%\t3\r\n" +
-                                  hyphens +
-                                  "\r\n"
-                                  "Total\t\t4\t2\t1\t20.00%\t5\r\n");
+    for (const char* name : {"C", "POSIX", "C.UTF-8", ""}) {
+        SCOPED_TRACE(*name ? name : "no locale named");
+        LocaleEnv c(name);
+        EXPECT_EQ(logOf(example), head +
+                                      "Registro 10\t1\t0\t0\t0,00%\t1\r\n"
+                                      "Registro 11\t1\t0\t0\t0,00%\t1\r\n"
+                                      "Registro 50\t2\t2\t1\t33,33%\t3\r\n" +
+                                      hyphens +
+                                      "\r\n"
+                                      "Total\t\t4\t2\t1\t20,00%\t5\r\n");
+    }
 }
 
 TEST(StatisticsLog, RowsOfEveryTypeInTableOrder) {

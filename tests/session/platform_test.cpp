@@ -7,6 +7,7 @@
 
 #include <clocale>
 #include <fstream>
+#include <locale.h>
 #include <sys/stat.h>
 
 namespace {
@@ -131,6 +132,53 @@ TEST(PlatformRegional, BrazilianShortDateKeepsTwoDigitDayAndMonth) {
     const platform::Regional r = platform::regional();
     EXPECT_EQ(platform::shortDate(r, 2005, 1, 1), "01/01/2005");
     EXPECT_EQ(platform::shortDate(r, 2004, 2, 29), "29/02/2004");
+}
+
+// The settings the files are written with: where the locale environment chooses no country (no
+// locale, "C", "POSIX", "C.UTF-8", or a name this system does not have), the Brazilian decimal
+// comma and DD/MM/AAAA, per category; a locale that is there is followed as regional() reads it.
+TEST(PlatformRegional, NoCountryChosenGivesTheBrazilianForms) {
+    struct Case {
+        const char *all, *numeric, *time, *lang;
+        const char* separator;
+        const char* date; // 31 December 2005
+    };
+    const char* pt = "pt_BR.UTF-8";
+    const char* none = nullptr;
+    const Case cases[] = {
+        {none, none, none, none, ",", "31/12/2005"},
+        {"C", none, none, none, ",", "31/12/2005"},
+        {"POSIX", none, none, none, ",", "31/12/2005"},
+        {none, none, none, "C.UTF-8", ",", "31/12/2005"},
+        {"", "", "", "", ",", "31/12/2005"},
+        {"xx_YY.UTF-8", none, none, none, ",", "31/12/2005"}, // not installed: the C settings otherwise
+        {pt, none, none, none, ",", "31/12/2005"},
+        {none, pt, "C", "C", ",", "31/12/2005"},
+        {"C", pt, pt, pt, ",", "31/12/2005"}, // LC_ALL overrides the rest, and chooses no country
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "LC_ALL=" << (c.all ? c.all : "-") << " LC_NUMERIC=" << (c.numeric ? c.numeric : "-")
+                     << " LC_TIME=" << (c.time ? c.time : "-") << " LANG=" << (c.lang ? c.lang : "-"));
+        EnvGuard all("LC_ALL", c.all), numeric("LC_NUMERIC", c.numeric), time("LC_TIME", c.time),
+            lang("LANG", c.lang);
+        const platform::Regional r = platform::regionalDosArquivos();
+        EXPECT_EQ(r.decimalSeparator, c.separator);
+        EXPECT_EQ(platform::shortDate(r, 2005, 12, 31), c.date);
+        EXPECT_EQ(platform::shortDate(r, 2024, 3, 1), "01/03/2024");
+    }
+}
+
+// A country's own settings stay its own: the United States' point and month first.
+TEST(PlatformRegional, AChosenCountryIsFollowed) {
+    LocaleEnv us("en_US.UTF-8");
+    const locale_t installed = ::newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
+    if (installed == static_cast<locale_t>(0))
+        GTEST_SKIP() << "the en_US.UTF-8 locale is not installed (scripts/setup.sh generates it)";
+    ::freelocale(installed);
+    const platform::Regional r = platform::regionalDosArquivos();
+    EXPECT_EQ(r.decimalSeparator, ".");
+    EXPECT_EQ(platform::shortDate(r, 2005, 12, 31), "12/31/2005");
 }
 
 } // namespace

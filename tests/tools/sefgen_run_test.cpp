@@ -101,11 +101,14 @@ std::vector<std::string> textLines(const std::string& text) {
 }
 
 // The rows of the printed statistics table: the cells of each line between its heading and the
-// first empty line.
+// first empty line (the lines of the rejected and observed calls come before the heading).
 std::vector<std::vector<std::string>> printedTable(const std::string& out) {
     std::vector<std::vector<std::string>> rows;
     const auto lines = textLines(out);
-    for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
+    std::size_t heading = 0;
+    while (heading < lines.size() && lines[heading].rfind("Registro ", 0) != 0)
+        ++heading;
+    for (std::size_t i = heading + 1; i < lines.size() && !lines[i].empty(); ++i) {
         std::istringstream cells(lines[i]);
         std::vector<std::string> row;
         std::string cell;
@@ -141,14 +144,14 @@ class SefgenRun : public ::testing::Test {
     TempDir dir;
 };
 
+// Record 50 fields 17 to 32 left empty (in every invoice of the sample): document date, entry
+// code, number complement, CODUNC, energy code, consumption dates, demands, consumers, five totals,
+// observation.
+const std::string r50empty = "00000000" + blanks(12) + "000" + blanks(9) + "00" + "00000000" + "00000000" +
+                             n("", 7) + n("", 7) + n("", 9) + Z13 + Z13 + Z13 + Z13 + Z13 + n("", 5);
+
 // The SEF file of samples/janeiro2005.txt, line by line, grouped by record.
 std::vector<std::string> janeiro2005() {
-    // Record 50 fields 17 to 32, empty in every invoice of the sample: document date, entry code,
-    // number complement, CODUNC, energy code, consumption dates, demands, consumers, five totals,
-    // observation.
-    const std::string r50empty = "00000000" + blanks(12) + "000" + blanks(9) + "00" + "00000000" +
-                                 "00000000" + n("", 7) + n("", 7) + n("", 9) + Z13 + Z13 + Z13 + Z13 + Z13 +
-                                 n("", 5);
     const std::string serial = a("BE050975610000012345", 20);
     return {
         line10(),
@@ -420,15 +423,14 @@ TEST_F(SefgenRun, JaneiroSampleWritesTheWholeFile) {
     table.push_back({"Total", "68", "0", "0"});
     EXPECT_EQ(printedTable(r.out), table) << r.out;
 
-    // The three files, by their full paths, in the order SEF file, error report, log.
+    // The files written, by their full paths, in the order SEF file, log; the error report that
+    // was not written is not named.
     const auto sef = r.out.find(shown("SEF.txt") + "\n");
-    const auto erro = r.out.find(shown("Erro_SEF.txt") + "\n");
     const auto estatisticas = r.out.find(shown("Log_SEF.txt") + "\n");
     ASSERT_NE(sef, std::string::npos) << r.out;
-    ASSERT_NE(erro, std::string::npos) << r.out;
     ASSERT_NE(estatisticas, std::string::npos) << r.out;
-    EXPECT_LT(sef, erro);
-    EXPECT_LT(erro, estatisticas);
+    EXPECT_LT(sef, estatisticas);
+    EXPECT_EQ(r.out.find("Erro_SEF.txt"), std::string::npos) << r.out;
 }
 
 TEST_F(SefgenRun, SequenceSampleIsAcceptedWhole) {
@@ -477,11 +479,7 @@ TEST_F(SefgenRun, BadLinesAreReportedAndSkipped) {
     const Case cases[] = {
         {"an unknown export", "Registro12|" + fields10, "Registro12", {}},
         {"a validator, not a record", "Verifica_CNPJ|11222333000181", "Verifica_CNPJ", {}},
-        {"too few fields",
-         "Registro10|11222333000181|0321418-40|Outra Empresa Ltda|Olinda|PE|(81) 3333-4444|"
-         "01/01/2005|31/01/2005|2|3|1",
-         "Registro10",
-         {11}},
+        // Fewer fields than the record takes is no bad line: TrailingFieldsLeftOutAreEmpty.
         {"too many fields", "Registro10|" + fields10 + "|1", "Registro10", {13}},
         {"a character without a Windows-1252 form",
          "Registro10|11222333000181|0321418-40|Outra \xE2\x9C\x93 Ltda|Olinda|PE|(81) 3333-4444|01/01/2005|"
@@ -834,6 +832,311 @@ TEST_F(SefgenRun, MemoryStaysFlatWithTheBatchSize) {
     EXPECT_GT(peak[0], 0);
     EXPECT_LE(static_cast<double>(peak[1]), 1.1 * static_cast<double>(peak[0]))
         << peak[0] << " kB for " << items[0] << " lines, " << peak[1] << " kB for " << items[1];
+}
+
+// The lines of a text that begin with the prefix.
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : textLines(text))
+        if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    return found;
+}
+
+// Invoices as an ERP writes them: each record 50 followed by its record 54 lines.
+const std::string nota123 =
+    "Registro50|10456237000135|0123456-78|03/01/2005|PE|01|1|123|1102|T|1.000,00|1.000,00|"
+    "170,00|0,00|0,00|17,00|N\n";
+const std::string item123 = "Registro54|10456237000135|01|1|123|1102|000|1|PROD001|6,000|600,00|0,00|600,00|"
+                            "0,00|60,00|17,00|0123456-78|"
+                            "03/01/2005|PE|01|0\n";
+// Its CNPJ fails the check digits (they would be 75).
+const std::string nota124 =
+    "Registro50|45678901000176|0123456-78|04/01/2005|PE|01|1|124|1102|T|1.000,00|1.000,00|"
+    "170,00|0,00|0,00|17,00|N\n";
+const std::string nota456 =
+    "Registro50|07654321000159|ISENTO|10/01/2005|BA|01|1|456|6102|P|500,00|500,00|60,00|"
+    "0,00|0,00|12,00|N\n";
+
+// Record 50 of invoice 123 as the SEF file carries it, its fields 17 to 32 empty.
+const std::string line50nota123 = "50" + n("10456237000135", 14) + a("012345678", 14) + "20050103" +
+                                  a("PE", 2) + n("01", 2) + a("1", 3) + n("123", 6) + n("1102", 4) +
+                                  a("T", 1) + n("100000", 13) + n("100000", 13) + n("17000", 13) +
+                                  n("000", 13) + n("000", 13) + n("1700", 4) + a("N", 1) + r50empty;
+
+// Each rejected or observed call is a line of the output, after the batch file and line number:
+// the record's errors and its observations as the error report words them; the first record out
+// of the order of types adds the hint once. --silencioso keeps only the summary.
+TEST_F(SefgenRun, CallsAreNamedByTheirBatchLine) {
+    std::string tooMany = "Registro54";
+    for (int i = 0; i < 21; ++i)
+        tooMany += "|1";
+    tooMany += "\n";
+    const std::string observation = cp("Quebra de sequência conforme Lógica de Ordenação Inter-Registros.");
+    const std::string path = batch("lote.txt", batch10 + batch11 + nota123 + item123 + "# a nota 124\n" +
+                                                   nota124 + tooMany + nota456 + "Registro90\n");
+    const std::string prefix = path + ":";
+    const std::string quebra = qv::cp1252ToUtf8(observation);
+    const Result r = run({"run", path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(linesStartingWith(r.out, prefix),
+              (std::vector<std::string>{
+                  prefix + "6: Registro50 rejeitado: -2   CNPJ ou CPF Inv\xC3\xA1lido :: 45678901000176",
+                  prefix + "6: Registro50 rejeitado, com observa\xC3\xA7\xC3\xA3o: " + quebra,
+                  prefix + "8: Registro50 aceito com observa\xC3\xA7\xC3\xA3o: " + quebra,
+              }))
+        << r.out;
+    // The hint, once, right after the first order observation.
+    const auto hints = linesStartingWith(r.out, "dica: ");
+    ASSERT_EQ(hints.size(), 1u) << r.out;
+    EXPECT_NE(hints[0].find("sefgen run --ordenar"), std::string::npos) << hints[0];
+    EXPECT_NE(hints[0].find("10, 11, 50, 51, 53, 54, 55, 56, 60, 61, 70, 71, 74, 75, 76, 77, 88, 90"),
+              std::string::npos)
+        << hints[0];
+    const auto shown = textLines(r.out);
+    const auto hint = std::find(shown.begin(), shown.end(), hints[0]);
+    ASSERT_NE(hint, shown.begin());
+    EXPECT_EQ(*(hint - 1), prefix + "6: Registro50 rejeitado, com observa\xC3\xA7\xC3\xA3o: " + quebra);
+    // The bad line is on standard error, in the same form.
+    EXPECT_EQ(textLines(r.err),
+              std::vector<std::string>{prefix + "7: Registro54 recebe 20 campos; a linha tem 21 "
+                                                "(sefgen campos Registro54 lista os campos)"});
+    EXPECT_EQ(printedTable(r.out), (std::vector<std::vector<std::string>>{{"10", "1", "0", "0"},
+                                                                          {"11", "1", "0", "0"},
+                                                                          {"50", "2", "2", "1"},
+                                                                          {"54", "1", "0", "0"},
+                                                                          {"90", "1", "0", "0"},
+                                                                          {"Total", "6", "2", "1"}}))
+        << r.out;
+    // The error report is the library's, its bytes as the record calls write them.
+    const auto report = lines("Erro_SEF.txt");
+    EXPECT_NE(std::find(report.begin(), report.end(), cp("\t  -2   CNPJ ou CPF Inválido :: 45678901000176")),
+              report.end());
+    // The order observation keeps its own tab after the report's indentation.
+    EXPECT_EQ(std::count(report.begin(), report.end(), "\t  \t" + observation), 2);
+    const std::string errorReport = readFile(dir.path() / "Erro_SEF.txt");
+
+    const Result quiet = run({"run", path, "--silencioso"});
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(linesStartingWith(quiet.out, prefix), std::vector<std::string>{}) << quiet.out;
+    EXPECT_EQ(linesStartingWith(quiet.out, "dica: "), std::vector<std::string>{}) << quiet.out;
+    EXPECT_EQ(printedTable(quiet.out), printedTable(r.out));
+    EXPECT_EQ(quiet.err, r.err); // a bad line is never called, so it is not in the error report
+    EXPECT_EQ(readFile(dir.path() / "Erro_SEF.txt"), errorReport);
+}
+
+// A line with fewer fields than its record takes gets the trailing ones empty, which the record's
+// own checks judge as any empty field; a field more stays a bad line.
+TEST_F(SefgenRun, TrailingFieldsLeftOutAreEmpty) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::vector<std::string> written; // after records 10 and 11
+        std::vector<std::string> said;    // the lines after "FILE:3: "
+        int status;
+    };
+    const Case cases[] = {
+        {"record 50 without its 16 trailing fields", nota123, {line50nota123}, {}, 0},
+        {"the same with the 16 empty fields typed",
+         nota123.substr(0, nota123.size() - 1) + std::string(16, '|') + "\n",
+         {line50nota123},
+         {},
+         0},
+        {"only some of them typed", nota123.substr(0, nota123.size() - 1) + "||||\n", {line50nota123}, {}, 0},
+        // The check of record 11's postal code sees an empty field.
+        {"record 11 without its postal code and what follows",
+         "Registro11|Rua das Flores|100|Sala 2|Boa Vista\n",
+         {},
+         {"Registro11 rejeitado: -1   CEP Inv\xC3\xA1lido :: 00000000"},
+         1},
+        // Without the situation of the invoice, no other check of record 50 runs.
+        {"a record export's name alone",
+         "Registro50\n",
+         {},
+         {"Registro50 rejeitado: -6   Situa\xC3\xA7\xC3\xA3o da Nota Fiscal quanto ao Cancelamento "
+          "Inv\xC3\xA1lida ::  "},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir folder;
+        const fs::path path = folder.path() / "lote.txt";
+        // Record 11 is left to the line under test when it is a record 11.
+        const bool is11 = c.line.rfind("Registro11", 0) == 0;
+        std::ofstream(path, std::ios::binary) << batch10 + (is11 ? "# no address yet\n" : batch11) + c.line;
+        const Result r = run({"run", path.string()}, folder.path());
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, "");
+        std::vector<std::string> expected = {line10()};
+        if (!is11) expected.push_back(line11);
+        expected.insert(expected.end(), c.written.begin(), c.written.end());
+        EXPECT_EQ(crlfLines(readFile(folder.path() / "SEF.txt")), expected);
+        std::vector<std::string> said;
+        for (const std::string& line : c.said)
+            said.push_back(path.string() + ":3: " + line);
+        EXPECT_EQ(linesStartingWith(r.out, path.string() + ":"), said) << r.out;
+    }
+}
+
+// --ordenar calls the batch type by type; the three files are those of the same lines sorted by
+// hand, and the lines named are those of the batch as it is.
+TEST_F(SefgenRun, OrdenarGivesTheFilesOfTheBatchSortedByHand) {
+    const std::string item124 = "Registro54|45678901000176|01|1|124|1102|000|1|PROD001|6,000|600,00|0,00|600,"
+                                "00|0,00|60,00|17,00|0123456-78|"
+                                "04/01/2005|PE|01|0\n";
+    // A product code of 20 characters: cut to 14, an observation.
+    const std::string item456 = "Registro54|07654321000159|01|1|456|6102|000|1|PRODUTOLONGO000001|5,000|500,"
+                                "00|0,00|500,00|0,00|50,00|12,00|"
+                                "ISENTO|10/01/2005|BA|01|0\n";
+    const std::string r60M =
+        "Registro60M|05/01/2005|BE050975610000012345|1|2D|1200|1350|45|0|12.345,67|987.654,32|"
+        "975.308,65|12.345,67|1.234,57|0\n";
+    const std::string r60A1 = "Registro60A|05/01/2005|BE050975610000012345|1700|7.262,16\n";
+    const std::string r60A2 = "Registro60A|05/01/2005|BE050975610000012345|F|5.083,51\n";
+    const std::string r60D =
+        "Registro60D|05/01/2005|BE050975610000012345|PROD001|2,000|20,00|20,00|1700|3,40\n";
+    const std::string r75 =
+        "Registro75|01/01/2005|31/01/2005|PROD001|84713012|Microcomputador port\xC3\xA1til|UN|000|"
+        "15,00|17,00|0,00|600,00||\n";
+    const std::string r88a = "Registro88_S10_D10|Com\xC3\xA9rcio Exemplo Ltda|0321418-40|11222333000181|"
+                             "(81) 3333-4444|(81) 3333-4445|1234|50.050-000|fiscal@exemplo.com.br\n";
+    const std::string r88b = "Registro88_S10_D00|2005/01|N|S|N\n";
+    const std::string bad = "Registro12|1\n";
+
+    // As an ERP writes them: invoice by invoice, the day's cash register between them, the product
+    // and the complement records where they came up.
+    const std::string comoVem = "# janeiro de 2005\n" + batch10 + batch11 + nota123 + item123 + r60M + r60A1 +
+                                r88a + nota124 + item124 + bad + r75 + r60A2 + "\n" + nota456 + item456 +
+                                r60D + r88b + "Registro90\n";
+    // Sorted by hand: 10, 11, 50, 54, 60 (M, A, A, D as they came), 75, 88 (as they came), 90.
+    const std::string ordenado = batch10 + batch11 + nota123 + nota124 + nota456 + item123 + item124 +
+                                 item456 + r60M + r60A1 + r60A2 + r60D + r75 + r88a + r88b + bad +
+                                 "Registro90\n";
+
+    struct Run {
+        const char* folder;
+        const char* batch;
+        bool fromStandardInput;
+        bool ordenar;
+    };
+    const Run runs[] = {
+        {"a-mao", "ordenado.txt", false, false},
+        {"ordenar", "como-vem.txt", false, true},
+        {"entrada", "como-vem.txt", true, true},
+    };
+    batch("ordenado.txt", ordenado);
+    batch("como-vem.txt", comoVem);
+    std::vector<std::array<std::string, 3>> files;
+    for (const Run& c : runs) {
+        SCOPED_TRACE(c.folder);
+        const fs::path folder = dir.path() / c.folder;
+        fs::create_directory(folder);
+        const std::string path = (dir.path() / c.batch).string();
+        std::vector<std::string> args = {"run", c.fromStandardInput ? "-" : path};
+        if (c.ordenar) args.push_back("--ordenar");
+        const Result r = c.fromStandardInput
+                             ? sefgentest::sefgen(args, {folder, {"LC_ALL=pt_BR.UTF-8"}, false}, path)
+                             : run(args, folder);
+        EXPECT_EQ(r.status, 1);
+        files.push_back({readFile(folder / "SEF.txt"), readFile(folder / "Erro_SEF.txt"),
+                         readFile(folder / "Log_SEF.txt")});
+        EXPECT_EQ(linesStartingWith(r.out, "dica: "), std::vector<std::string>{}) << r.out;
+        if (c.ordenar) {
+            // Line numbers of the batch as it is, in the order of the calls.
+            const std::string file = c.fromStandardInput ? "-" : path;
+            EXPECT_EQ(
+                linesStartingWith(r.out, file + ":"),
+                (std::vector<std::string>{
+                    file + ":9: Registro50 rejeitado: -2   CNPJ ou CPF Inv\xC3\xA1lido :: 45678901000176",
+                    file + ":10: Registro54 rejeitado: -1   CNPJ ou CPF Inv\xC3\xA1lido :: 45678901000176",
+                    file + ":16: Registro54 aceito com observa\xC3\xA7\xC3\xA3o: " +
+                        qv::cp1252ToUtf8(a("Código do Produto/Serviço:", 47)) +
+                        "\tQuantidade de caracteres maior que o permitido - Permitido: 14; Passados: 18",
+                }))
+                << r.out;
+            EXPECT_EQ(textLines(r.err),
+                      std::vector<std::string>{file +
+                                               ":11: \"Registro12\" n\xC3\xA3o \xC3\xA9 uma exporta\xC3\xA7"
+                                               "\xC3\xA3o de registro da biblioteca; voc\xC3\xAA quis dizer "
+                                               "Registro10 ou Registro11?"});
+        }
+    }
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(crlfLines(files[0][0]).size(), 2u + 2u + 2u + 4u + 1u + 2u + 1u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k == 0 ? "SEF file" : k == 1 ? "error report" : "statistics log");
+        EXPECT_FALSE(files[0][k].empty());
+        EXPECT_EQ(files[1][k], files[0][k]);
+        EXPECT_EQ(files[2][k], files[0][k]);
+    }
+    // Sorted, no record is out of order.
+    EXPECT_EQ(files[0][1].find(cp("Quebra de sequência")), std::string::npos);
+}
+
+// --ordenar keeps each type's lines in a temporary file: ten times the lines, the same peak memory
+// (within 10 %), for a batch whose records 50 and 54 alternate. The million-line measurement is
+// scripts/measure-run.sh.
+TEST_F(SefgenRun, OrdenarMemoryStaysFlatWithTheBatchSize) {
+    long peak[2] = {};
+    const std::size_t invoices[2] = {2500, 25000};
+    for (int i = 0; i < 2; ++i) {
+        const fs::path path = dir.path() / "lote.txt";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << batch10 << batch11;
+            for (std::size_t k = 0; k < invoices[i]; ++k)
+                out << nota123 << item123;
+            out << "Registro90\n";
+        }
+        const Result r = run({"run", path.string(), "--ordenar"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::ifstream sef(dir.path() / "SEF.txt", std::ios::binary);
+        std::size_t written = 0;
+        std::string first54;
+        for (std::string line; std::getline(sef, line);) {
+            ++written;
+            if (written == 3 + invoices[i]) first54 = line.substr(0, 2);
+        }
+        ASSERT_EQ(written, 2 * invoices[i] + 3);
+        EXPECT_EQ(first54, "54"); // after every record 50
+        peak[i] = r.peakKb;
+    }
+    EXPECT_GT(peak[0], 0);
+    EXPECT_LE(static_cast<double>(peak[1]), 1.1 * static_cast<double>(peak[0]))
+        << peak[0] << " kB for " << 2 * invoices[0] << " lines, " << peak[1] << " kB for " << 2 * invoices[1];
+}
+
+// A machine where nobody chose a country (a fresh system's C.UTF-8, a container, a service)
+// writes the period and the percentages as the files' readers read them: DD/MM/AAAA and the
+// decimal comma.
+TEST_F(SefgenRun, WithoutACountryChosenDatesAndPercentagesAreBrazilian) {
+    // Invoice 123 dated in February, outside the period of record 10.
+    const std::string fevereiro =
+        "Registro50|10456237000135|0123456-78|03/02/2005|PE|01|1|123|1102|T|1.000,00|"
+        "1.000,00|170,00|0,00|0,00|17,00|N\n";
+    const std::string path = batch("lote.txt", batch10 + batch11 + fevereiro);
+    const std::string message =
+        cp("-7   Data de Emissão/Recebimento Inválida (AAAAMMDD) :: A Data está fora do "
+           "período indicado no Registro10 :: Data: 20050203 Período: de 01/01/2005 até "
+           "31/01/2005");
+    const std::vector<std::vector<std::string>> environments = {
+        {"LC_ALL=", "LC_NUMERIC=", "LC_TIME=", "LANG=C.UTF-8"},
+        {"LC_ALL=C", "LANG=pt_BR.UTF-8"},
+        {"LC_ALL=POSIX"},
+        {"LC_ALL=", "LC_NUMERIC=", "LC_TIME=", "LANG="},
+    };
+    for (const auto& environment : environments) {
+        SCOPED_TRACE(environment.front());
+        const Result r = sefgentest::sefgen({"run", path}, {dir.path(), environment, false});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(linesStartingWith(r.out, path + ":"),
+                  std::vector<std::string>{path + ":3: Registro50 rejeitado: " + qv::cp1252ToUtf8(message)})
+            << r.out;
+        const auto report = lines("Erro_SEF.txt");
+        EXPECT_NE(std::find(report.begin(), report.end(), "\t  " + message), report.end());
+        const auto log = lines("Log_SEF.txt");
+        EXPECT_NE(std::find(log.begin(), log.end(), "Registro 50\t0\t0\t1\t100,00%\t1"), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), "Total\t\t2\t0\t1\t33,33%\t3"), log.end());
+    }
 }
 
 } // namespace

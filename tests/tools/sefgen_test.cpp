@@ -179,15 +179,62 @@ TEST(SefgenCampos, ListsTheFieldsOfARecordAsTheLayoutGivesThem) {
         }
         return w;
     };
-    const std::vector<std::string> quantidade = {"9", "quantidade", "num", "11", "3", "52", "Quantidade:"};
+    // Each field with an example of its value as a batch gives it: a quantity of 3 decimals, an
+    // amount of 2, a date, a text.
+    const std::vector<std::string> quantidade = {"9", "quantidade", "num",   "11",
+                                                 "3", "52",         "1,000", "Quantidade:"};
     EXPECT_EQ(words(rows[2 + 8]), quantidade);
+    const std::vector<std::string> valor = {"10", "valorProduto", "num",   "12", "2",
+                                            "63", "518,19",       "Valor", "do", "Produto:"};
+    EXPECT_EQ(words(rows[2 + 9]), valor);
     const std::vector<std::string> data = {
-        "17", "dataEmissaoRecebimento", "data", "8", "0", "141", "Data", "de", "Emiss\xC3\xA3o/Recebimento:"};
+        "17", "dataEmissaoRecebimento",     "data", "8", "0", "141", "31/01/2005", "Data",
+        "de", "Emiss\xC3\xA3o/Recebimento:"};
     EXPECT_EQ(words(rows[2 + 16]), data);
+    const std::vector<std::string> produto = {"8",
+                                              "codigoProdutoServico",
+                                              "alfa",
+                                              "14",
+                                              "0",
+                                              "38",
+                                              "texto",
+                                              "C\xC3\xB3"
+                                              "digo",
+                                              "do",
+                                              "Produto/Servi\xC3\xA7o:"};
+    EXPECT_EQ(words(rows[2 + 7]), produto);
 
     const Result unknown = sefgen({"campos", "Registro99"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("Registro99"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// sefgen modelo: a batch line to fill in, one empty slot per field, under a comment that names the
+// fields in their slots (the parameters of quelvar.h).
+TEST(SefgenModelo, ALineToFillInUnderTheNamesOfItsFields) {
+    const Case cases[] = {
+        {{"modelo", "Registro54"},
+         "# Registro54|cnpjRemetente|modelo|serie|numero|cfop|cst|numeroItem|codigoProdutoServico|quantidade|"
+         "valorProduto|valorDesconto|baseCalculoIcms|baseCalculoIcmsSituacaoTributaria|valorIpi|aliquotaIcms|"
+         "inscricaoEstadual|dataEmissaoRecebimento|uf|codigoApuracao|indicadorEspecial\n"
+         "Registro54" +
+             std::string(20, '|') + "\n",
+         0},
+        {{"modelo", "Registro60A"},
+         "# "
+         "Registro60A|dataEmissao|numeroSerieFabricacao|situacaoTributariaAliquota|valorTotalizadorParcial\n"
+         "Registro60A||||\n",
+         0},
+        {{"modelo", "Registro90"}, "# Registro90 (sem campos)\nRegistro90\n", 0},
+        {{"modelo", "Registro99"}, "", 2},
+        {{"modelo"}, "", 2},
+    };
+    for (const Case& c : cases)
+        check(c);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "format/encoding.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace sefgen {
 
@@ -21,9 +23,29 @@ constexpr std::array<bool, 256> stopBytes(bool utf8) {
 constexpr auto stopsUtf8 = stopBytes(true);
 constexpr auto stopsCp1252 = stopBytes(false);
 
+// The message of a character that cannot reach the library, with its column in the batch line and
+// the remedy. A byte that is not UTF-8 is most often a batch saved in Windows-1252 (an ERP's
+// export), which --encoding cp1252 reads as it is; a UTF-8 character without a Windows-1252 form
+// has to be replaced in the batch.
+std::string semForma(std::string_view line, std::size_t at, std::size_t skipped, std::optional<char32_t> cp) {
+    char text[160];
+    const std::size_t coluna = skipped + at + 1;
+    if (!cp) {
+        std::snprintf(text, sizeof text,
+                      "o byte 0x%02X na coluna %zu não é UTF-8; se o lote está em Windows-1252, "
+                      "rode com --encoding cp1252",
+                      static_cast<unsigned>(static_cast<unsigned char>(line[at])), coluna);
+    } else {
+        std::snprintf(text, sizeof text,
+                      "o caractere U+%04X na coluna %zu não tem forma em Windows-1252; troque-o no lote",
+                      static_cast<unsigned>(*cp), coluna);
+    }
+    return text;
+}
+
 } // namespace
 
-BatchLine::Kind BatchLine::read(std::string_view line, Encoding encoding) {
+BatchLine::Kind BatchLine::read(std::string_view line, Encoding encoding, std::size_t skipped) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const auto first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos || line[first] == '#') return Kind::none;
@@ -78,8 +100,7 @@ BatchLine::Kind BatchLine::read(std::string_view line, Encoding encoding) {
             const auto cp = qv::decodeUtf8(line, i);
             const auto cp1252 = cp ? qv::cp1252FromCodePoint(*cp) : std::nullopt;
             if (!cp1252) {
-                error_ = "campo " + std::to_string(count_) + ": o caractere na posição " +
-                         std::to_string(at + 1) + " não tem forma em Windows-1252 (ou o texto não é UTF-8)";
+                error_ = "campo " + std::to_string(count_) + ": " + semForma(line, start, skipped, cp);
                 return Kind::error;
             }
             const char converted = static_cast<char>(*cp1252);

@@ -26,7 +26,9 @@ class BatchLine {
 
     // Reads one line of the batch (without its line feed; a carriage return before it is dropped).
     // none: a blank or comment line; error: error() names the problem; call: the name and fields.
-    Kind read(std::string_view line, Encoding encoding);
+    // `skipped` is the number of bytes of the batch line before `line` (a byte-order mark), so that
+    // a column named in an error is that of the line in the file.
+    Kind read(std::string_view line, Encoding encoding, std::size_t skipped = 0);
 
     std::string_view name() const { return name_; } // in the batch's encoding, blanks trimmed
     std::size_t fieldCount() const { return count_; }

@@ -3,10 +3,13 @@
 
 #include "descricao.hpp"
 #include "exports/host.hpp"
+#include "exports_table.hpp"
 #include "format/encoding.hpp"
 #include "lines.hpp"
 #include "quelvar.h"
+#include "sugestoes.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -135,6 +138,34 @@ void mostraLinha(std::string& out, std::size_t numero, std::string_view texto) {
     out += "\n";
 }
 
+// What --registro takes: the record types ("54", "60"), the types of record 60's lines ("60M") and
+// the record exports' names.
+std::vector<std::string_view> tiposConhecidos() {
+    std::vector<std::string_view> tipos(ordemDosTipos.begin(), ordemDosTipos.end());
+    for (const std::string_view nome : nomesDosRegistros()) {
+        const std::string_view resto = nome.substr(std::string_view("Registro").size());
+        if (resto.size() > 2 && resto.find('_') == std::string_view::npos) tipos.push_back(resto);
+        tipos.push_back(nome);
+    }
+    return tipos;
+}
+
+// Why --registro showed no line: the file has none of that type, or no record has that type.
+void semLinhasDoTipo(const std::string& registro) {
+    const auto tipos = tiposConhecidos();
+    if (std::find(tipos.begin(), tipos.end(), registro) != tipos.end()) {
+        std::cerr << "sefgen mostra: o arquivo não tem linhas do registro " << registro << "\n";
+        return;
+    }
+    std::string lista;
+    for (const std::string_view t : ordemDosTipos)
+        lista += std::string(t) + ", ";
+    std::cerr << "sefgen mostra: \"" << registro << "\" não é um tipo de registro (" << lista
+              << "60M, 60A, 60D ou o nome de uma exportação, como Registro88_S10_D00)";
+    const std::string sugestao = quisDizer(registro, tipos);
+    std::cerr << (sugestao.empty() ? "" : "; " + sugestao) << "\n";
+}
+
 } // namespace
 
 int mostra(const ShowOptions& o) {
@@ -148,6 +179,7 @@ int mostra(const ShowOptions& o) {
     std::string line;
     std::string out;
     std::size_t numero = 0;
+    std::size_t mostradas = 0;
     while (reader.next(line)) {
         ++numero;
         if (o.linha && numero != *o.linha) continue;
@@ -160,6 +192,7 @@ int mostra(const ShowOptions& o) {
         out.clear();
         mostraLinha(out, numero, texto);
         std::fwrite(out.data(), 1, out.size(), stdout);
+        ++mostradas;
         if (o.linha) break;
     }
     const bool failed = reader.failed();
@@ -171,6 +204,10 @@ int mostra(const ShowOptions& o) {
     if (o.linha && numero < *o.linha) {
         std::cerr << "sefgen mostra: o arquivo tem " << numero << " linha(s); não há linha " << *o.linha
                   << "\n";
+        return 1;
+    }
+    if (!o.registro.empty() && mostradas == 0) {
+        semLinhasDoTipo(o.registro);
         return 1;
     }
     return 0;

@@ -3,18 +3,26 @@
 #include "exports_table.hpp"
 #include "format/encoding.hpp"
 #include "lines.hpp"
+#include "sugestoes.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <utility>
+#ifdef _WIN32
+#include <windows.h> // NOMINMAX and WIN32_LEAN_AND_MEAN come from the build's settings
+#endif
 
 namespace sefgen {
 
@@ -57,6 +65,16 @@ class Progress {
         show(done, bytes);
         std::fputc('\n', stderr);
         std::fflush(stderr);
+        shown_ = false;
+    }
+    // Takes the progress line off the terminal before another line is written there; the next
+    // step draws it again.
+    void clear() {
+        if (!shown_) return;
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+        shown_ = false;
+        last_ = {};
     }
 
   private:
@@ -70,11 +88,13 @@ class Progress {
         else
             std::fprintf(stderr, "\r%zu linhas, %.0f linhas/s", done, rate);
         std::fflush(stderr);
+        shown_ = true;
     }
     std::uint64_t size_;
     bool terminal_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point last_{};
+    bool shown_ = false;
 };
 
 // Every export by name, looked up once per batch line.
@@ -146,6 +166,220 @@ std::string shownPath(const std::string& utf8) {
     return ec ? utf8 : p.string();
 }
 
+bool exists(const std::string& utf8) {
+    std::error_code ec;
+    return std::filesystem::exists(utf8, ec);
+}
+
+// A temporary file of this process, removed when it is closed (or the process ends).
+std::FILE* temporaryFile() {
+#ifdef _WIN32
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t name[MAX_PATH + 1];
+    if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"sef", 0, name) == 0)
+        return nullptr;
+    return _wfopen(name, L"w+bTD");
+#else
+    const char* folder = std::getenv("TMPDIR");
+    std::string name = std::string(folder != nullptr && *folder != 0 ? folder : "/tmp") + "/sefgen-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return nullptr;
+    ::unlink(name.c_str());
+    std::FILE* f = ::fdopen(fd, "w+b");
+    if (f == nullptr) ::close(fd);
+    return f;
+#endif
+}
+
+// The lines of one record type kept aside by `--ordenar`, in a temporary file: each line's number
+// in the batch and its text, in the batch's order. Memory holds only the file's buffer.
+class Reserva {
+  public:
+    ~Reserva() {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    // False when the temporary file cannot be made or written.
+    bool add(std::size_t number, std::string_view text) {
+        if (file_ == nullptr && (file_ = temporaryFile()) == nullptr) return false;
+        const std::uint64_t n = number;
+        const std::uint32_t size = static_cast<std::uint32_t>(text.size());
+        bytes_ += text.size();
+        return std::fwrite(&n, sizeof n, 1, file_) == 1 && std::fwrite(&size, sizeof size, 1, file_) == 1 &&
+               std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+    }
+    // Makes the lines ready to be read from the first; false when they cannot be.
+    bool rewind() {
+        return file_ == nullptr || (std::fflush(file_) == 0 && std::fseek(file_, 0, SEEK_SET) == 0);
+    }
+    // The next line; false after the last one, or when the file cannot be read (failed()).
+    bool next(std::size_t& number, std::string& text) {
+        if (file_ == nullptr) return false;
+        std::uint64_t n = 0;
+        std::uint32_t size = 0;
+        if (std::fread(&n, sizeof n, 1, file_) != 1) {
+            failed_ = std::ferror(file_) != 0;
+            return false;
+        }
+        if (std::fread(&size, sizeof size, 1, file_) != 1) {
+            failed_ = true;
+            return false;
+        }
+        text.resize(size);
+        if (std::fread(text.data(), 1, size, file_) != size) {
+            failed_ = true;
+            return false;
+        }
+        number = static_cast<std::size_t>(n);
+        return true;
+    }
+    bool failed() const { return failed_; }
+    std::uint64_t bytes() const { return bytes_; }
+
+  private:
+    std::FILE* file_ = nullptr;
+    std::uint64_t bytes_ = 0;
+    bool failed_ = false;
+};
+
+// The hint after the first record out of the order of types, when the batch is called as it is.
+std::string orderHint() {
+    std::string tipos;
+    for (const std::string_view t : ordemDosTipos)
+        tipos += (tipos.empty() ? "" : ", ") + std::string(t);
+    return "dica: o arquivo SEF leva os registros tipo a tipo, na ordem " + tipos +
+           "; sefgen run --ordenar chama as linhas do lote nessa ordem (cada tipo na ordem do lote)\n";
+}
+
+// The order observation of the library, as its messages begin (Windows-1252).
+constexpr std::string_view quebraDeSequencia = "Quebra de sequ";
+
+// One run over a batch: reads its lines, calls the record exports and says what each call answered.
+class Execucao {
+  public:
+    explicit Execucao(const RunOptions& o)
+        : o_(o) {}
+
+    // Reads the batch line `number` (`length`: its whole length, of which `text` holds at most
+    // maxBatchLine bytes): the record export it calls, or null for a blank or comment line and for
+    // a bad line, which is reported.
+    const Export* read(std::size_t number, std::string_view text, std::size_t length) {
+        std::size_t skipped = 0;
+        if (number == 1 && o_.encoding == Encoding::utf8 && text.substr(0, 3) == "\xEF\xBB\xBF") {
+            text.remove_prefix(3);
+            skipped = 3;
+        }
+        if (length > maxBatchLine) {
+            bad(number, "a linha tem " + std::to_string(length) + " bytes; o máximo é " +
+                            std::to_string(maxBatchLine));
+            return nullptr;
+        }
+        const BatchLine::Kind kind = line_.read(text, o_.encoding, skipped);
+        if (kind == BatchLine::Kind::none) return nullptr;
+        if (kind == BatchLine::Kind::error) {
+            bad(number, line_.error());
+            return nullptr;
+        }
+        const Export* e = exports_.find(line_.name());
+        if (e == nullptr || e->kind != ExportKind::RECORD) {
+            const std::string nome =
+                o_.encoding == Encoding::cp1252 ? qv::cp1252ToUtf8(line_.name()) : std::string(line_.name());
+            std::string message = "\"" + nome + "\" não é uma exportação de registro da biblioteca";
+            const std::string sugestao = quisDizer(nome, registros_);
+            if (!sugestao.empty()) message += "; " + sugestao;
+            bad(number, message);
+            return nullptr;
+        }
+        // Fields left out at the end of the line are empty; a field more than the record takes is
+        // a mistake in the line, never dropped silently.
+        if (line_.fieldCount() > static_cast<std::size_t>(e->arguments)) {
+            bad(number, std::string(e->name) + " recebe " + std::to_string(e->arguments) +
+                            (e->arguments == 1 ? " campo" : " campos") + "; a linha tem " +
+                            std::to_string(line_.fieldCount()) + " (sefgen campos " + std::string(e->name) +
+                            " lista os campos)");
+            return nullptr;
+        }
+        return e;
+    }
+
+    // Calls the export with the fields of the line last read, then says what the library answered.
+    void call(std::size_t number, const Export& e, Progress& progress) {
+        static const unsigned char vazio[1] = {0};
+        for (std::size_t k = 0; k < static_cast<std::size_t>(e.arguments); ++k)
+            args_[k] = k < line_.fieldCount() ? line_.field(k) : vazio;
+        const bool rejeitado =
+            qvhost::callRecord(e.function, std::span(args_).first(static_cast<std::size_t>(e.arguments))) !=
+            0;
+        ++calls_;
+        if (rejeitado) ++rejected_;
+        int32_t n = Mensagens_Registro(messages_.data(), static_cast<int32_t>(messages_.size()));
+        if (n >= static_cast<int32_t>(messages_.size())) {
+            messages_.resize(static_cast<std::size_t>(n) + 1);
+            n = Mensagens_Registro(messages_.data(), static_cast<int32_t>(messages_.size()));
+        }
+        if (n <= 0 && !rejeitado) return;
+        if (!rejeitado) ++observed_;
+        if (o_.silencioso) return;
+        say(number, e, rejeitado,
+            std::string_view(messages_.data(), static_cast<std::size_t>(std::max(n, 0))), progress);
+    }
+
+    // A batch line that is not called: the file, its line number and why, on standard error.
+    void bad(std::size_t number, const std::string& message) {
+        std::cerr << o_.batch << ":" << number << ": " << message << "\n";
+        ++bad_;
+    }
+
+    std::size_t calls() const { return calls_; }
+    std::size_t rejected() const { return rejected_; }
+    std::size_t observed() const { return observed_; }
+    std::size_t badLines() const { return bad_; }
+    bool said() const { return said_; } // a line was printed for a call
+
+  private:
+    // One line per message of the call, after the batch file and line number:
+    //   lote.txt:7: Registro50 rejeitado: -2   CNPJ ou CPF Inválido :: 45678901000176
+    // Errors begin with their number ("-2   "); what else a rejected call holds is an observation.
+    void say(std::size_t number, const Export& e, bool rejeitado, std::string_view messages,
+             Progress& progress) {
+        const std::string where = o_.batch + ":" + std::to_string(number) + ": " + std::string(e.name);
+        std::string out;
+        bool quebra = false;
+        if (messages.empty()) out = where + " rejeitado\n";
+        while (!messages.empty()) {
+            const auto end = messages.find("\r\n");
+            std::string_view m = messages.substr(0, end);
+            messages.remove_prefix(end == std::string_view::npos ? messages.size() : end + 2);
+            m.remove_prefix(std::min(m.size(), m.find_first_not_of(" \t")));
+            const bool erro = m.size() > 1 && m[0] == '-' && m[1] >= '0' && m[1] <= '9';
+            quebra = quebra || m.substr(0, quebraDeSequencia.size()) == quebraDeSequencia;
+            out += where;
+            out += !rejeitado ? " aceito com observação: "
+                   : erro     ? " rejeitado: "
+                              : " rejeitado, com observação: ";
+            out += qv::cp1252ToUtf8(m);
+            out += "\n";
+        }
+        if (quebra && !o_.ordenar && !hinted_) {
+            out += orderHint();
+            hinted_ = true;
+        }
+        progress.clear();
+        said_ = true;
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::fflush(stdout);
+    }
+
+    const RunOptions& o_;
+    const ExportIndex exports_;
+    const std::vector<std::string_view> registros_ = nomesDosRegistros();
+    BatchLine line_;
+    Args args_{};
+    std::vector<char> messages_ = std::vector<char>(4096);
+    bool hinted_ = false;
+    bool said_ = false;
+    std::size_t calls_ = 0, rejected_ = 0, observed_ = 0, bad_ = 0;
+};
+
 } // namespace
 
 int run(const RunOptions& o) {
@@ -183,73 +417,110 @@ int run(const RunOptions& o) {
         names[i] = std::move(*cp);
     }
 
+    Execucao execucao(o);
+    LineReader reader(in, maxBatchLine);
+    std::string text;
+    std::size_t number = 0;
+
+    // --ordenar: the whole batch is read first, each record type's lines kept aside in a file of
+    // its own; nothing is called (and no old file removed) when the batch cannot be read whole.
+    std::vector<std::unique_ptr<Reserva>> reservas;
+    std::uint64_t reserved = 0;
+    if (o.ordenar) {
+        reservas.resize(ordemDosTipos.size());
+        while (reader.next(text)) {
+            ++number;
+            const Export* e = execucao.read(number, text, reader.length());
+            if (e == nullptr) continue;
+            auto& r = reservas[std::min(lugarNaOrdem(e->name), reservas.size() - 1)];
+            if (!r) r = std::make_unique<Reserva>();
+            if (!r->add(number, text)) {
+                std::cerr << "sefgen run: não foi possível guardar o lote num arquivo temporário ("
+                          << std::strerror(errno) << "); nada foi chamado\n";
+                return 2;
+            }
+        }
+        if (reader.failed()) {
+            std::cerr << "sefgen run: a leitura do lote \"" << o.batch << "\" falhou na linha " << number + 1
+                      << "; nada foi chamado\n";
+            return 2;
+        }
+        for (const auto& r : reservas)
+            if (r) reserved += r->bytes();
+    }
+
     const qvhost::ShortText sef(names[0]);
     const qvhost::ShortText erro(names[1]);
     const qvhost::ShortText log(names[2]);
     Inicia_SEF(sef.data(), erro.data(), log.data());
 
-    const ExportIndex exports;
-    bool clean = true;
-    std::size_t rejected = 0;
-    Progress progress(S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0);
-    auto bad = [&](std::size_t number, const std::string& message) {
-        std::cerr << o.batch << ":" << number << ": " << message << "\n";
-        clean = false;
-    };
-    LineReader reader(in, maxBatchLine);
-    std::string text;
-    BatchLine line;
-    Args args{};
-    std::size_t number = 0;
-    while (reader.next(text)) {
-        ++number;
-        progress.step(number, reader.bytesRead());
-        std::string_view view = text;
-        if (number == 1 && o.encoding == Encoding::utf8 && view.substr(0, 3) == "\xEF\xBB\xBF")
-            view.remove_prefix(3);
-        if (reader.length() > maxBatchLine) {
-            bad(number, "a linha tem " + std::to_string(reader.length()) + " bytes; o máximo é " +
-                            std::to_string(maxBatchLine));
-            continue;
+    bool unreadable = false;
+    if (o.ordenar) {
+        Progress progress(reserved);
+        std::size_t done = 0;
+        std::uint64_t bytes = 0;
+        for (const auto& r : reservas) {
+            if (!r) continue;
+            if (!r->rewind()) {
+                unreadable = true;
+                break;
+            }
+            std::size_t at = 0;
+            while (r->next(at, text)) {
+                progress.step(++done, bytes += text.size());
+                if (const Export* e = execucao.read(at, text, text.size())) execucao.call(at, *e, progress);
+            }
+            if (r->failed()) {
+                unreadable = true;
+                break;
+            }
         }
-        const BatchLine::Kind kind = line.read(view, o.encoding);
-        if (kind == BatchLine::Kind::none) continue;
-        if (kind == BatchLine::Kind::error) {
-            bad(number, line.error());
-            continue;
+        progress.finish(done, bytes);
+        Finaliza_SEF();
+        if (unreadable) {
+            std::cerr << "sefgen run: o arquivo temporário do lote não pôde ser lido; a sessão foi fechada "
+                         "com as linhas chamadas até ali\n";
+            return 2;
         }
-        const Export* e = exports.find(line.name());
-        if (e == nullptr || e->kind != ExportKind::RECORD) {
-            bad(number,
-                "\"" + std::string(line.name()) + "\" não é uma exportação de registro da biblioteca");
-            continue;
+    } else {
+        Progress progress(S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0);
+        while (reader.next(text)) {
+            ++number;
+            progress.step(number, reader.bytesRead());
+            if (const Export* e = execucao.read(number, text, reader.length()))
+                execucao.call(number, *e, progress);
         }
-        if (line.fieldCount() != static_cast<std::size_t>(e->arguments)) {
-            bad(number, std::string(line.name()) + " recebe " + std::to_string(e->arguments) +
-                            " campos; a linha tem " + std::to_string(line.fieldCount()));
-            continue;
+        progress.finish(number, reader.bytesRead());
+        unreadable = reader.failed();
+        Finaliza_SEF();
+        if (unreadable) {
+            std::cerr << "sefgen run: a leitura do lote \"" << o.batch << "\" falhou na linha " << number + 1
+                      << "; as linhas anteriores foram chamadas\n";
+            return 2;
         }
-        for (std::size_t k = 0; k < line.fieldCount(); ++k)
-            args[k] = line.field(k);
-        if (qvhost::callRecord(e->function, std::span(args).first(line.fieldCount())) != 0) ++rejected;
-    }
-    progress.finish(number, reader.bytesRead());
-    const bool unreadable = reader.failed();
-    Finaliza_SEF();
-    if (unreadable) {
-        std::cerr << "sefgen run: a leitura do lote \"" << o.batch << "\" falhou na linha " << number + 1
-                  << "; as linhas anteriores foram chamadas\n";
-        return 2;
     }
 
     const std::string sefName = writtenName(o.sef, "c:\\SEF.txt");
     const std::string erroName = writtenName(o.erro, "c:\\Erro_SEF.txt");
     const std::string logName = writtenName(o.log, "c:\\Log_SEF.txt");
+    if (execucao.said()) std::printf("\n");
     printStatistics(statistics(logName));
-    std::printf("\nArquivo SEF:        %s\nRelatório de erros: %s\nEstatísticas:       %s\n",
-                shownPath(sefName).c_str(), shownPath(erroName).c_str(), shownPath(logName).c_str());
-    if (rejected > 0) std::printf("\n%zu registro(s) rejeitado(s): veja o relatório de erros.\n", rejected);
-    return clean && rejected == 0 ? 0 : 1;
+    // Only the files that are there: a run without rejected or observed records writes no error
+    // report, and a run without accepted records no SEF file.
+    std::printf("\n");
+    const std::pair<const char*, const std::string*> files[] = {{"Arquivo SEF:        ", &sefName},
+                                                                {"Relatório de erros: ", &erroName},
+                                                                {"Estatísticas:       ", &logName}};
+    for (const auto& [title, name] : files)
+        if (exists(*name)) std::printf("%s%s\n", title, shownPath(*name).c_str());
+    if (execucao.rejected() > 0 || execucao.observed() > 0)
+        std::printf("\n%zu registro(s) rejeitado(s), %zu aceito(s) com observação: veja %s.\n",
+                    execucao.rejected(), execucao.observed(),
+                    o.silencioso ? "o relatório de erros" : "as linhas acima e o relatório de erros");
+    if (execucao.badLines() > 0)
+        std::printf("%s%zu linha(s) do lote com erro, não chamada(s): veja as mensagens da saída de erros.\n",
+                    execucao.rejected() > 0 || execucao.observed() > 0 ? "" : "\n", execucao.badLines());
+    return execucao.badLines() == 0 && execucao.rejected() == 0 ? 0 : 1;
 }
 
 } // namespace sefgen

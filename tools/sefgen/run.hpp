@@ -13,6 +13,11 @@ struct RunOptions {
     std::string erro = "Erro_SEF.txt";
     std::string log = "Log_SEF.txt";
     Encoding encoding = Encoding::utf8;
+    // The batch's lines are called type by type, in the order the SEF file takes the records, each
+    // type in the batch's order.
+    bool ordenar = false;
+    // Only the summary: no line per rejected or observed call.
+    bool silencioso = false;
 };
 
 // Exit status: 0 when every line was accepted; 1 when a record was rejected or a line was bad;
