@@ -5,7 +5,8 @@
 # invoice by invoice, a record 50 and its record 54 in turn, which it keeps aside type by type in
 # temporary files) and, with
 # --callgrind, the instructions per batch line of the host beside those of the library's record
-# call (valgrind's callgrind, on 10 thousand lines).
+# call (valgrind's callgrind, on 10 thousand lines). The runs leave out the check of the file written
+# (--sem-verificacao): scripts/measure-check.sh measures the check.
 #   scripts/measure-run.sh [--callgrind]      after a build into build/
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,14 +37,14 @@ Registro54|10456237000135|01|1|123|1102|000|1|PROD001|6,000|600,00|0,00|600,00|0
 
 peakOrdenar() { # peakOrdenar LINES: the peak resident memory of `sefgen run --ordenar`, in kB
   invoices "$work/notas$1.txt" "$1"
-  (cd "$work" && /usr/bin/time -f %M -o "$work/peak-ordenar" "$sefgen" run --ordenar "notas$1.txt" >/dev/null)
+  (cd "$work" && /usr/bin/time -f %M -o "$work/peak-ordenar" "$sefgen" run --ordenar --sem-verificacao "notas$1.txt" >/dev/null)
   cat "$work/peak-ordenar"
 }
 
 peak() { # peak ITEMS: the peak resident memory of the run, in kB; then that of sefgen check on
   # the SEF file it wrote
   batch "$work/lote$1.txt" "$1"
-  (cd "$work" && /usr/bin/time -f %M -o "$work/peak" "$sefgen" run "lote$1.txt" >/dev/null)
+  (cd "$work" && /usr/bin/time -f %M -o "$work/peak" "$sefgen" run --sem-verificacao "lote$1.txt" >/dev/null)
   (cd "$work" && /usr/bin/time -f %M -o "$work/peak-check" "$sefgen" check SEF.txt >/dev/null)
   echo "$(cat "$work/peak") $(cat "$work/peak-check")"
 }
@@ -62,7 +63,7 @@ if [ "$large" -gt $((small * 11 / 10)) ] || [ "$largeCheck" -gt $((smallCheck * 
 fi
 
 if [ "${1:-}" = "--callgrind" ]; then
-  (cd "$work" && valgrind --tool=callgrind --callgrind-out-file=cg.out "$sefgen" run lote10000.txt >/dev/null 2>&1)
+  (cd "$work" && valgrind --tool=callgrind --callgrind-out-file=cg.out "$sefgen" run --sem-verificacao lote10000.txt >/dev/null 2>&1)
   annotated=$(callgrind_annotate --inclusive=yes "$work/cg.out")
   inclusive() { awk -v f="$1" 'index($0, f) && !done {gsub(",", "", $1); print $1; done = 1}' <<<"$annotated"; }
   run=$(inclusive 'sefgen::run(')

@@ -10,7 +10,7 @@ shift 3
 
 rm -rf "$folder"
 mkdir -p "$folder/host" "$folder/sefgen"
-(cd "$folder/sefgen" && "$sefgen" run "$batch" --sef SEF.txt --erro Erro.txt --log Log.txt >/dev/null)
+(cd "$folder/sefgen" && "$sefgen" run "$batch" --sef SEF.txt --erro Erro.txt --log Log.txt --sem-verificacao >/dev/null)
 (cd "$folder/host" && "$@" SEF.txt Erro.txt Log.txt)
 
 [ -s "$folder/sefgen/SEF.txt" ] || { echo "sefgen wrote no SEF file" >&2; exit 1; }

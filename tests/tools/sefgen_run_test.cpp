@@ -535,6 +535,7 @@ TEST_F(SefgenRun, BadLinesAreReportedAndSkipped) {
 }
 
 TEST_F(SefgenRun, FieldLengthIsCountedInCharactersOfTheLibrary) {
+    // The batch writes a partial file: its check is beside the point here (--sem-verificacao).
     // 255 letters "é": 510 bytes of UTF-8, 255 characters for the library; the formatter cuts the
     // name to 35 with an observation, and the record is written.
     std::string name;
@@ -543,7 +544,7 @@ TEST_F(SefgenRun, FieldLengthIsCountedInCharactersOfTheLibrary) {
     const std::string path =
         batch("lote.txt", "Registro10|11222333000181|0321418-40|" + name +
                               "|Recife|PE|(81) 3333-4444|01/01/2005|31/01/2005|2|3|1|1\n" + batch11);
-    const Result r = run({"run", path});
+    const Result r = run({"run", "--sem-verificacao", path});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(lines("SEF.txt"), (std::vector<std::string>{line10(std::string(35, '\xE9')), line11}));
@@ -608,6 +609,7 @@ TEST_F(SefgenRun, UsageErrorsAndUnreadableBatchesExitWith2) {
 }
 
 TEST_F(SefgenRun, EscapesInFields) {
+    // The batch writes a partial file: its check is beside the point here (--sem-verificacao).
     // "\|" keeps a bar inside the complement; "\\" is one backslash, and the bar after it ends
     // the district. The street is too long, so the error report shows the trace with the fields
     // as they reached the library.
@@ -615,7 +617,7 @@ TEST_F(SefgenRun, EscapesInFields) {
         batch("lote.txt", batch10 + "Registro11|Avenida Conselheiro Aguiar 1000 Boa Viagem|100|"
                                     "Sala 2\\|3|Boa Vista\\\\|50.050-000|Maria da Silva|"
                                     "(81) 3333-4444\n");
-    const Result r = run({"run", path});
+    const Result r = run({"run", "--sem-verificacao", path});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     // The formatter drops the bar and the backslash from the alphanumeric fields.
@@ -764,8 +766,9 @@ std::string longBatch(std::size_t items) {
 }
 
 TEST_F(SefgenRun, LongBatchWithoutATerminalShowsNoProgress) {
+    // The batch writes a partial file: its check is beside the point here (--sem-verificacao).
     const std::string path = batch("lote.txt", longBatch(10001));
-    const Result r = run({"run", path});
+    const Result r = run({"run", "--sem-verificacao", path});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto written = lines("SEF.txt");
@@ -774,6 +777,7 @@ TEST_F(SefgenRun, LongBatchWithoutATerminalShowsNoProgress) {
 }
 
 TEST_F(SefgenRun, ProgressOnATerminalForMoreThan10000Lines) {
+    // The batch writes a partial file: its check is beside the point here (--sem-verificacao).
     const struct {
         std::size_t items;
         bool progress;
@@ -781,7 +785,7 @@ TEST_F(SefgenRun, ProgressOnATerminalForMoreThan10000Lines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.items + 3);
         const std::string path = batch("lote.txt", longBatch(c.items));
-        const Result r = run({"run", path}, {}, true);
+        const Result r = run({"run", "--sem-verificacao", path}, {}, true);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(!r.err.empty(), c.progress) << r.err;
     }
@@ -806,6 +810,7 @@ TEST_F(SefgenRun, BatchFromStandardInput) {
 // this test's process when it was started, so the batches are written and the SEF lines counted
 // without holding them here.
 TEST_F(SefgenRun, MemoryStaysFlatWithTheBatchSize) {
+    // The batch writes a partial file: its check is beside the point here (--sem-verificacao).
     const std::string item =
         "Registro54|10456237000135|01|1|123|1102|000|1|PROD001|6,000|600,00|0,00|600,00|0,00|60,00|17,00|"
         "0123456-78|03/01/2005|PE|01|0\n";
@@ -820,7 +825,7 @@ TEST_F(SefgenRun, MemoryStaysFlatWithTheBatchSize) {
                 out << item;
             out << "Registro90\n";
         }
-        const Result r = run({"run", path.string()});
+        const Result r = run({"run", "--sem-verificacao", path.string()});
         ASSERT_EQ(r.status, 0) << r.err;
         std::ifstream sef(dir.path() / "SEF.txt", std::ios::binary);
         std::size_t written = 0;
@@ -927,6 +932,7 @@ TEST_F(SefgenRun, CallsAreNamedByTheirBatchLine) {
 // A line with fewer fields than its record takes gets the trailing ones empty, which the record's
 // own checks judge as any empty field; a field more stays a bad line.
 TEST_F(SefgenRun, TrailingFieldsLeftOutAreEmpty) {
+    // The batch writes a partial file: its check is beside the point here (--sem-verificacao).
     struct Case {
         const char* what;
         std::string line;
@@ -963,7 +969,7 @@ TEST_F(SefgenRun, TrailingFieldsLeftOutAreEmpty) {
         // Record 11 is left to the line under test when it is a record 11.
         const bool is11 = c.line.rfind("Registro11", 0) == 0;
         std::ofstream(path, std::ios::binary) << batch10 + (is11 ? "# no address yet\n" : batch11) + c.line;
-        const Result r = run({"run", path.string()}, folder.path());
+        const Result r = run({"run", "--sem-verificacao", path.string()}, folder.path());
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.err, "");
         std::vector<std::string> expected = {line10()};
@@ -1076,6 +1082,7 @@ TEST_F(SefgenRun, OrdenarGivesTheFilesOfTheBatchSortedByHand) {
 // (within 10 %), for a batch whose records 50 and 54 alternate. The million-line measurement is
 // scripts/measure-run.sh.
 TEST_F(SefgenRun, OrdenarMemoryStaysFlatWithTheBatchSize) {
+    // The batch writes a partial file: its check is beside the point here (--sem-verificacao).
     long peak[2] = {};
     const std::size_t invoices[2] = {2500, 25000};
     for (int i = 0; i < 2; ++i) {
@@ -1087,7 +1094,7 @@ TEST_F(SefgenRun, OrdenarMemoryStaysFlatWithTheBatchSize) {
                 out << nota123 << item123;
             out << "Registro90\n";
         }
-        const Result r = run({"run", path.string(), "--ordenar"});
+        const Result r = run({"run", "--sem-verificacao", path.string(), "--ordenar"});
         ASSERT_EQ(r.status, 0) << r.err;
         std::ifstream sef(dir.path() / "SEF.txt", std::ios::binary);
         std::size_t written = 0;
@@ -1137,6 +1144,54 @@ TEST_F(SefgenRun, WithoutACountryChosenDatesAndPercentagesAreBrazilian) {
         EXPECT_NE(std::find(log.begin(), log.end(), "Registro 50\t0\t0\t1\t100,00%\t1"), log.end());
         EXPECT_NE(std::find(log.begin(), log.end(), "Total\t\t2\t0\t1\t33,33%\t3"), log.end());
     }
+}
+
+} // namespace
+
+namespace {
+
+// Once the session is closed, run checks the SEF file it wrote as sefgen check does, the rules
+// between records included: an item of no invoice, whose product has no record 75, is said after
+// the statistics with its severity, and fails the run although every record call was accepted.
+TEST_F(SefgenRun, TheFileWrittenIsCheckedAndARejectionFailsTheRun) {
+    const std::string registro10 = "Registro10|11222333000181|0321418-40|Comércio Exemplo Ltda|Recife|PE|"
+                                   "(81) 3333-4444|01/01/2005|31/01/2005|2|3|1|1\n";
+    const std::string registro11 =
+        "Registro11|Rua das Flores|100|Sala 2|Boa Vista|50.050-000|Maria da Silva|(81) 3333-4444\n";
+    const std::string orfao = "Registro54|10456237000135|01|1|123|1102|000|1|PROD001|6,000|600,00|0,00|"
+                              "600,00|0,00|60,00|17,00|ISENTO|03/01/2005|PE|01|0\n";
+    batch("orfao.txt", registro10 + registro11 + orfao + "Registro90\n");
+    const Result r = run({"run", "orfao.txt"});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    const auto out = textLines(r.out);
+    const auto at = std::find(out.begin(), out.end(), "Verificação do arquivo SEF SEF.txt:");
+    ASSERT_NE(at, out.end()) << r.out;
+    EXPECT_EQ(std::vector<std::string>(at + 1, out.end()),
+              (std::vector<std::string>{
+                  "SEF.txt:3: REGISTRO 54: rejeição: Registro 54 sem registro 50 correspondente (CNPJ "
+                  "10456237000135, modelo 01, série 1, número 000123, CFOP 1102)",
+                  "SEF.txt:3: REGISTRO 54: rejeição: Registro 54 sem registro 75 correspondente (código do "
+                  "produto PROD001)",
+                  "2 rejeição(ões), que fazem o estado rejeitar o arquivo; 0 aviso(s).",
+              }))
+        << r.out;
+    // Every call was accepted: the statistics say so.
+    EXPECT_EQ(printedTable(r.out).back(), (std::vector<std::string>{"Total", "4", "0", "0"})) << r.out;
+
+    // --silencioso: the count only; --sem-verificacao: no check, and the run succeeds.
+    const Result quiet = run({"run", "orfao.txt", "--silencioso"});
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(quiet.out.find("SEF.txt:3:"), std::string::npos) << quiet.out;
+    EXPECT_NE(quiet.out.find("2 rejeição(ões)"), std::string::npos) << quiet.out;
+    const Result sem = run({"run", "orfao.txt", "--sem-verificacao"});
+    EXPECT_EQ(sem.status, 0) << sem.out;
+    EXPECT_EQ(sem.out.find("Verificação"), std::string::npos) << sem.out;
+
+    // The January sample checks clean.
+    const Result janeiro = run({"run", samples + "/janeiro2005.txt"});
+    EXPECT_EQ(janeiro.status, 0);
+    EXPECT_TRUE(janeiro.out.ends_with("Verificação do arquivo SEF SEF.txt:\nnenhuma constatação.\n"))
+        << janeiro.out;
 }
 
 } // namespace

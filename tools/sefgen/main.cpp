@@ -285,8 +285,12 @@ int main(int argc, char** argv) {
         "    lote.txt:7: Registro50 rejeitado: -2   CNPJ ou CPF Inválido :: 45678901000176\n"
         "O arquivo SEF leva os registros tipo a tipo (10, 11, 50, 51, 53, 54, 55, 56, 60, 61, 70,\n"
         "71, 74, 75, 76, 77, 88, 90); --ordenar chama as linhas do lote nessa ordem.\n"
-        "Saída: 0 quando todas as linhas foram aceitas; 1 quando um registro foi rejeitado ou\n"
-        "uma linha tinha erro; 2 para erro de uso ou lote ilegível.");
+        "Fechada a sessão, o arquivo SEF escrito é verificado como sefgen check o verifica (as\n"
+        "regras entre registros incluídas) e as constatações vêm depois das estatísticas;\n"
+        "--sem-verificacao deixa de fazê-lo.\n"
+        "Saída: 0 quando todas as linhas foram aceitas e a verificação não achou rejeição; 1\n"
+        "quando um registro foi rejeitado, uma linha tinha erro ou a verificação achou o que faz\n"
+        "o estado rejeitar o arquivo; 2 para erro de uso ou lote ilegível.");
     runCmd->add_option("LOTE", runOptions.batch, "O arquivo de lote; \"-\" lê o lote da entrada padrão")
         ->required();
     runCmd->add_option("--sef", runOptions.sef, "Arquivo SEF")->capture_default_str();
@@ -302,6 +306,8 @@ int main(int argc, char** argv) {
         "ordem do lote");
     runCmd->add_flag("--silencioso", runOptions.silencioso,
                      "Só o resumo: sem uma linha por registro rejeitado ou aceito com observação");
+    runCmd->add_flag("--sem-verificacao", runOptions.semVerificacao,
+                     "Não verifica o arquivo SEF escrito (sefgen check) depois de fechar a sessão");
 
     sefgen::CheckOptions checkOptions;
     auto* checkCmd = app.add_subcommand("check", "Verifica um arquivo SEF linha por linha");

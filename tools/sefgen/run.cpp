@@ -382,6 +382,57 @@ class Execucao {
 
 } // namespace
 
+namespace {
+
+// The findings of the check of the SEF file written, as sefgen check prints them, with their
+// severity; counted by severity.
+struct Verificado {
+    std::string arquivo; // as given on the command line
+    bool silencioso = false;
+    std::size_t rejeicoes = 0;
+    std::size_t avisos = 0;
+};
+
+void QV_CALL constatacao(void* contexto, int32_t linha, const char* registro, int32_t gravidade,
+                         const char* mensagem) {
+    Verificado& v = *static_cast<Verificado*>(contexto);
+    const bool rejeicao = gravidade == QV_GRAVIDADE_REJEICAO;
+    ++(rejeicao ? v.rejeicoes : v.avisos);
+    if (v.silencioso) return;
+    std::string out = v.arquivo + ":";
+    if (linha > 0) out += std::to_string(linha) + ":";
+    out += " ";
+    if (*registro != '\0') out += qv::cp1252ToUtf8(registro) + ": ";
+    out += rejeicao ? "rejeição: " : "aviso: ";
+    out += qv::cp1252ToUtf8(mensagem) + "\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// Checks the SEF file written through the library's file check (the rules between records
+// included) and prints its findings after the statistics; true when one of them gets a file
+// rejected.
+bool verificaEscrito(const RunOptions& o, const std::string& sefName) {
+    std::printf("\nVerificação do arquivo SEF %s:\n", o.sef.c_str());
+    std::fflush(stdout);
+    Verificado v{o.sef, o.silencioso, 0, 0};
+    const auto nome = qv::utf8ToCp1252(sefName);
+    const int32_t n =
+        nome ? Verifica_Arquivo_SEF(qvhost::ShortText(*nome).data(), constatacao, &v) : QV_ARQUIVO_FALTANDO;
+    std::fflush(stdout);
+    if (n < 0) {
+        std::printf("o arquivo não pôde ser lido para a verificação.\n");
+        return false;
+    }
+    if (n == 0)
+        std::printf("nenhuma constatação.\n");
+    else
+        std::printf("%zu rejeição(ões), que fazem o estado rejeitar o arquivo; %zu aviso(s).\n", v.rejeicoes,
+                    v.avisos);
+    return v.rejeicoes > 0;
+}
+
+} // namespace
+
 int run(const RunOptions& o) {
     const bool fromStdin = o.batch == "-";
     std::FILE* in = fromStdin ? stdin : std::fopen(o.batch.c_str(), "rb");
@@ -520,7 +571,8 @@ int run(const RunOptions& o) {
     if (execucao.badLines() > 0)
         std::printf("%s%zu linha(s) do lote com erro, não chamada(s): veja as mensagens da saída de erros.\n",
                     execucao.rejected() > 0 || execucao.observed() > 0 ? "" : "\n", execucao.badLines());
-    return execucao.badLines() == 0 && execucao.rejected() == 0 ? 0 : 1;
+    const bool rejeicao = !o.semVerificacao && exists(sefName) && verificaEscrito(o, sefName);
+    return execucao.badLines() == 0 && execucao.rejected() == 0 && !rejeicao ? 0 : 1;
 }
 
 } // namespace sefgen

@@ -18,10 +18,13 @@ struct RunOptions {
     bool ordenar = false;
     // Only the summary: no line per rejected or observed call.
     bool silencioso = false;
+    // The SEF file written is not checked once the session is closed.
+    bool semVerificacao = false;
 };
 
-// Exit status: 0 when every line was accepted; 1 when a record was rejected or a line was bad;
-// 2 when the batch cannot be read or a file name cannot be given to the library.
+// Exit status: 0 when every line was accepted and the check of the SEF file written found nothing
+// that gets a file rejected; 1 when a record was rejected, a line was bad or the check found such a
+// thing; 2 when the batch cannot be read or a file name cannot be given to the library.
 int run(const RunOptions& options);
 
 } // namespace sefgen
