@@ -94,6 +94,8 @@ def one_call(name, kind, n):
         return call(name, out + b"\x01")
     if kind in ("FINDING_FIELD", "CHECKED_LINES"):
         return call(name, int32(54))
+    if kind == "SETTING":
+        return call(name, int32(1)) + inicia() + call("Registro10", *[short("1")] * 12)
     if kind == "FINDING_RULE":
         return call(name)
     if kind == "MEMORY":  # not in the target's list: exercised through the counted texts

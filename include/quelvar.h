@@ -98,6 +98,15 @@ QV_API int32_t QV_CALL Info_Versao(void);
 typedef void(QV_CALL* QvAviso)(const char* texto);
 QV_API void QV_CALL Define_Aviso(QvAviso handler);
 
+/* The records' state-registration rule (the messages "Inscrição Estadual Inválida :: " and the like,
+   each record with its own number) checks by the layout's Verifica_InscEst, which accepts every
+   registration: by default the rule never rejects a record. With ativa other than 0, the open session
+   checks each registration by its state's own rule instead (Verifica_InscEst_UF, with the state the
+   record gives beside it; record 90 with the informant's), "ISENTO" still passing as before. Every
+   Inicia_SEF turns it off again; called without a session it affects the next record calls until
+   Inicia_SEF. Files written with it off are byte for byte those of the layout. */
+QV_API void QV_CALL Define_Verificacao_InscEst(int32_t ativa);
+
 /* ---- Formatters ---- */
 
 /* resultado := the characters of texto that permitidos admits (a to z tested as A to Z), at most

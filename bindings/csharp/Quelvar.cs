@@ -440,6 +440,8 @@ namespace Quelvar
         public static extern byte Verifica_InscEst_UF(byte[] inscricao, byte[] uf);
         [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
         public static extern byte Verifica_CNPJ_Alfanumerico(byte[] valor);
+        [DllImport(Biblioteca, CallingConvention = CallingConvention.StdCall)]
+        public static extern void Define_Verificacao_InscEst(int ativa);
         // </gerado>
 
         // Code points of the bytes 0x80 to 0x9F in Windows-1252; 0 marks the five unused bytes,

@@ -310,6 +310,7 @@ Assinatura assinaturaPascal(const Exportacao& e) {
         return {"Int32", "const registro: ShortString; indice: Int32; var nome, rotulo: ShortString; "
                          "var tipo, largura, decimais, posicao: Int32"};
     if (tipo == "EXPLAIN") return {"Int32", "destino: PAnsiChar; capacidade: Int32"};
+    if (tipo == "SETTING") return {"", "ativa: Int32"};
     if (tipo == "FILE_CHECK")
         return {"Int32", "const arquivo: ShortString; constatacao: TQvConstatacao; contexto: Pointer"};
     if (tipo == "FINDING_FIELD") return {"Int32", "var rotulo, valor: ShortString"};
@@ -345,6 +346,7 @@ Assinatura assinaturaCsharp(const Exportacao& e) {
                 "byte[] registro, int indice, [In, Out] byte[] nome, [In, Out] byte[] rotulo, out int tipo, "
                 "out int largura, out int decimais, out int posicao"};
     if (tipo == "EXPLAIN") return {"int", "[In, Out] byte[] destino, int capacidade"};
+    if (tipo == "SETTING") return {"void", "int ativa"};
     if (tipo == "FILE_CHECK") return {"int", "byte[] arquivo, Constatacao constatacao, IntPtr contexto"};
     if (tipo == "FINDING_FIELD") return {"int", "[In, Out] byte[] rotulo, [In, Out] byte[] valor"};
     if (tipo == "CHECKED_LINES") return {"int", "int tipo"};

@@ -291,6 +291,7 @@ function Regra_Constatacao: Int32; stdcall; external QuelvarDLL;
 function Linhas_Verificadas(tipo: Int32): Int32; stdcall; external QuelvarDLL;
 function Verifica_InscEst_UF(const inscricao, uf: ShortString): Byte; stdcall; external QuelvarDLL;
 function Verifica_CNPJ_Alfanumerico(const valor: ShortString): Byte; stdcall; external QuelvarDLL;
+procedure Define_Verificacao_InscEst(ativa: Int32); stdcall; external QuelvarDLL;
 { </gerado> }
 
 { Fills T with the characters of S as a constant counted text. }

@@ -371,6 +371,7 @@ Public Declare Function Linhas_Verificadas Lib "Quelvar.dll" (ByVal tipo As Long
 Public Declare Function Verifica_InscEst_UF Lib "Quelvar.dll" (ByRef inscricao As Byte, _
     ByRef uf As Byte) As Byte
 Public Declare Function Verifica_CNPJ_Alfanumerico Lib "Quelvar.dll" (ByRef valor As Byte) As Byte
+Public Declare Sub Define_Verificacao_InscEst Lib "Quelvar.dll" (ByVal ativa As Long)
 ' </gerado>
 
 ' O código Unicode do byte &H80 + i em Windows-1252 (i de 0 a 31); 0 nos cinco bytes sem caractere,

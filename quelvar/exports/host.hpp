@@ -35,6 +35,7 @@ enum class ExportKind {
     DESCRIBE_FIELD,
     EXPLAIN,
     RECORD,
+    SETTING,
     FILE_CHECK,
     FINDING_FIELD,
     FINDING_RULE,

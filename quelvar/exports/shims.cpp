@@ -241,6 +241,14 @@ QV_API void QV_CALL ddmmaaaaToSEFDate(unsigned char* data, int32_t capacidade) {
     });
 }
 
+QV_API void QV_CALL Define_Verificacao_InscEst(int32_t ativa) {
+    guardedVoid([&] {
+        const GuardaSessao lock(trancaSessao);
+        if (lock.refused()) return;
+        qv::sessaoGlobal().verificaInscricaoUF = ativa != 0;
+    });
+}
+
 QV_API int32_t QV_CALL Descreve_Registro(const unsigned char* registro, unsigned char* cabecalho,
                                          int32_t* comprimentoLinha, int32_t* camposLinha) {
     return guarded<int32_t>(-1, [&] {

@@ -134,8 +134,7 @@ void appendCount(std::string& out, std::int64_t n, std::size_t digits) {
 
 // The totals of the written lines per record type, as many to a line as the declaration holds, the
 // grand total last.
-void compoe90(Registro& c) {
-    const Sessao& s = c.sessao();
+bool compoe90(Sessao& s, const Layout& layout) {
     std::vector<std::string> totais;
     std::int64_t total = 3; // records 10, 11 and 90 always count once
     for (std::size_t i = static_cast<std::size_t>(Indice::r50); i <= static_cast<std::size_t>(Indice::r88);
@@ -152,7 +151,7 @@ void compoe90(Registro& c) {
     totais.push_back(std::move(grand));
 
     const std::string inicio =
-        std::string(c.layout().tipo()) + std::string(c.campo(0)) + std::string(c.campo(1));
+        std::string(layout.tipo()) + std::string(s.area.campos[0]) + std::string(s.area.campos[1]);
     std::vector<std::string> linhas{inicio};
     std::size_t naLinha = 0;
     for (const std::string& t : totais) {
@@ -170,7 +169,7 @@ void compoe90(Registro& c) {
     std::string juntas = linhas.front();
     for (std::size_t i = 1; i < linhas.size(); ++i)
         juntas.append("\r\n").append(linhas[i]);
-    c.gravaLinha(juntas, static_cast<std::int64_t>(linhas.size()));
+    return gravaLinha(s, layout, juntas, static_cast<std::int64_t>(linhas.size()));
 }
 
 } // namespace
@@ -184,7 +183,7 @@ constexpr Layout Registro10{
     .larguraRotulo = 41,
     .campos = campos10,
     .verificacoes = comNomes<verifica10>,
-    .aoAceitar = comNomes<guardaInformante>,
+    .aoAceitar = aoAceitarCom<guardaInformante>,
 };
 
 constexpr Layout Registro11{

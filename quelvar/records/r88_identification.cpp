@@ -137,8 +137,10 @@ void verifica88_30_10(RegistroDe<C88_S30_D10>& c) {
 
 constexpr Layout Registro88_S10_D00 = registro88("10", "00", 23, campos88_10_00, comNomes<verifica88_10_00>);
 constexpr Layout Registro88_S10_D10 = registro88("10", "10", 36, campos88_10_10, comNomes<verifica88_10_10>);
-constexpr Layout Registro88_S10_D20 = registro88("10", "20", 21, campos88_10_20, apenasPresenca);
-constexpr Layout Registro88_S10_D30 = registro88("10", "30", 31, campos88_10_30, apenasPresenca);
+constexpr Layout Registro88_S10_D20 =
+    registro88("10", "20", 21, campos88_10_20, comNomes<apenasPresenca<C88_S10_D20>>);
+constexpr Layout Registro88_S10_D30 =
+    registro88("10", "30", 31, campos88_10_30, comNomes<apenasPresenca<C88_S10_D30>>);
 constexpr Layout Registro88_S10_D40 = registro88("10", "40", 26, campos88_10_40, comNomes<verifica88_10_40>);
 constexpr Layout Registro88_S15_D00 = registro88("15", "00", 42, campos88_15_00, comNomes<verifica88_15_00>);
 constexpr Layout Registro88_S20_D00 = registro88("20", "00", 21, campos88_20_00, comNomes<verifica88_20_00>);

@@ -33,12 +33,17 @@ constexpr Campo campos88_35_30[] = QV_TABELA_CAMPOS(88_35_30);
 
 } // namespace
 
-constexpr Layout Registro88_S35_D00 = registro88("35", "00", 52, campos88_35_00, apenasPresenca);
-constexpr Layout Registro88_S35_D10 = registro88("35", "10", 39, campos88_35_10, apenasPresenca);
-constexpr Layout Registro88_S35_D11 = registro88("35", "11", 51, campos88_35_11, apenasPresenca);
+constexpr Layout Registro88_S35_D00 =
+    registro88("35", "00", 52, campos88_35_00, comNomes<apenasPresenca<C88_S35_D00>>);
+constexpr Layout Registro88_S35_D10 =
+    registro88("35", "10", 39, campos88_35_10, comNomes<apenasPresenca<C88_S35_D10>>);
+constexpr Layout Registro88_S35_D11 =
+    registro88("35", "11", 51, campos88_35_11, comNomes<apenasPresenca<C88_S35_D11>>);
 constexpr Layout Registro88_S35_D12 = registro88("35", "12", 41, campos88_35_12, comNomes<verifica88_35_12>);
-constexpr Layout Registro88_S35_D20 = registro88("35", "20", 40, campos88_35_20, apenasPresenca);
-constexpr Layout Registro88_S35_D30 = registro88("35", "30", 33, campos88_35_30, apenasPresenca);
+constexpr Layout Registro88_S35_D20 =
+    registro88("35", "20", 40, campos88_35_20, comNomes<apenasPresenca<C88_S35_D20>>);
+constexpr Layout Registro88_S35_D30 =
+    registro88("35", "30", 33, campos88_35_30, comNomes<apenasPresenca<C88_S35_D30>>);
 
 QV_COMPILA_REGISTRO(Registro88_S35_D00);
 QV_COMPILA_REGISTRO(Registro88_S35_D10);

@@ -98,15 +98,21 @@ void verifica88_89_00(RegistroDe<C88_S89_D00>& c) {
 constexpr Layout Registro88_S80_D00 = registro88("80", "00", 38, campos88_80_00, comNomes<verifica88_80_00>);
 constexpr Layout Registro88_S80_D01 = registro88("80", "01", 38, campos88_80_01, comNomes<verifica88_80_01>);
 constexpr Layout Registro88_S80_D02 = registro88("80", "02", 38, campos88_80_02, comNomes<verifica88_80_02>);
-constexpr Layout Registro88_S80_D10 = registro88("80", "10", 38, campos88_80_10, apenasPresenca);
+constexpr Layout Registro88_S80_D10 =
+    registro88("80", "10", 38, campos88_80_10, comNomes<apenasPresenca<C88_S80_D10>>);
 constexpr Layout Registro88_S82_D00 = registro88("82", "00", 48, campos88_82_00, comNomes<verifica88_82_00>);
 constexpr Layout Registro88_S82_D01 = registro88("82", "01", 48, campos88_82_00, comNomes<verifica88_82_01>);
 constexpr Layout Registro88_S82_D02 = registro88("82", "02", 47, campos88_82_00, comNomes<verifica88_82_02>);
-constexpr Layout Registro88_S82_D10 = registro88("82", "10", 47, campos88_82_10, apenasPresenca);
-constexpr Layout Registro88_S85_D00 = registro88("85", "00", 43, campos88_85_00, apenasPresenca);
-constexpr Layout Registro88_S85_D10 = registro88("85", "10", 46, campos88_85_10, apenasPresenca);
-constexpr Layout Registro88_S85_D20 = registro88("85", "20", 45, campos88_85_20, apenasPresenca);
-constexpr Layout Registro88_S85_D30 = registro88("85", "30", 44, campos88_85_30, apenasPresenca);
+constexpr Layout Registro88_S82_D10 =
+    registro88("82", "10", 47, campos88_82_10, comNomes<apenasPresenca<C88_S82_D10>>);
+constexpr Layout Registro88_S85_D00 =
+    registro88("85", "00", 43, campos88_85_00, comNomes<apenasPresenca<C88_S85_D00>>);
+constexpr Layout Registro88_S85_D10 =
+    registro88("85", "10", 46, campos88_85_10, comNomes<apenasPresenca<C88_S85_D10>>);
+constexpr Layout Registro88_S85_D20 =
+    registro88("85", "20", 45, campos88_85_20, comNomes<apenasPresenca<C88_S85_D20>>);
+constexpr Layout Registro88_S85_D30 =
+    registro88("85", "30", 44, campos88_85_30, comNomes<apenasPresenca<C88_S85_D30>>);
 constexpr Layout Registro88_S89_D00 = registro88("89", "00", 33, campos88_89_00, comNomes<verifica88_89_00>);
 
 QV_COMPILA_REGISTRO(Registro88_S80_D00);

@@ -27,11 +27,10 @@ void confereLinha(Sessao& s, const Layout& l, std::string_view linha) {
     if (l.parametrosDaSessao && !l.campos.empty())
         s.CNPJInformanteRecebido.assign(recebidoDaLinha(area.campos[0]));
 
-    Registro r(s, l);
     Estatistica& e = s.entrada(l.entrada);
     observaOrdem(s, l);
-    if (l.verificacoes) l.verificacoes(r);
-    if (l.aoAceitar && e.gravados == 0) l.aoAceitar(r);
+    if (l.verificacoes) l.verificacoes(s, l);
+    if (l.aoAceitar && e.gravados == 0) l.aoAceitar(s, l);
     s.somaGravados(l.entrada, 1);
 }
 

@@ -29,6 +29,7 @@ void Inicia_SEF(Sessao& s, std::string_view sef, std::string_view erro, std::str
     s.ListaCampos.clear();
     s.ListaObservacoes.clear();
     s.ultimaSemSessao = false;
+    s.verificaInscricaoUF = false;
     for (std::size_t i = 0; i < numEstatisticas; ++i)
         s.Estatisticas[i] =
             Estatistica{.tipo = tiposRegistro[i], .gravados = {}, .erros = 0, .observacoes = 0};

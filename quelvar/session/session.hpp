@@ -175,6 +175,10 @@ struct Sessao {
     std::uint32_t tiposGravados = 0;
     // The last record call found no open session (its messages are then the guard block's).
     bool ultimaSemSessao = false;
+    // The records' state-registration rule checks each registration by its state's own rule
+    // (Verifica_InscEst_UF) instead of the layout's validator, which accepts every registration.
+    // Off when a session opens (Define_Verificacao_InscEst turns it on).
+    bool verificaInscricaoUF = false;
 
     Estatistica& entrada(Indice i) { return Estatisticas[static_cast<std::size_t>(i)]; }
     const Estatistica& entrada(Indice i) const { return Estatisticas[static_cast<std::size_t>(i)]; }

@@ -7,6 +7,7 @@
 #include "format/fields.hpp"
 #include "records/catalogo.hpp"
 #include "session/leitura.hpp"
+#include "validate/validate.hpp"
 #include "verificacao/leitor.hpp"
 #include "verificacao/regras.hpp"
 

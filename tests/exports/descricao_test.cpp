@@ -377,3 +377,35 @@ TEST_F(Mensagens, TheTextIsCutToTheCapacityAndTheFilesStayAsTheyWere) {
 }
 
 } // namespace
+
+namespace {
+
+// The records' state-registration rule: by default the layout's validator, which accepts every
+// registration; with Define_Verificacao_InscEst(1) each registration by its state's rule, under the
+// record's own message number, "ISENTO" still passing; every Inicia_SEF turns it off again.
+TEST_F(Mensagens, TheStatesOwnRuleForRegistrationsIsChosenPerSession) {
+    // 0123456-78 fails Pernambuco's check digits (they would be 01); 0123456-01 keeps them.
+    const auto inscricao = [](std::string ie) { return with(registro54, 16, std::move(ie)); };
+    open();
+    ASSERT_EQ(call("Registro10", registro10), 0);
+    ASSERT_EQ(call("Registro11", registro11), 0);
+    EXPECT_EQ(call("Registro54", inscricao("0123456-78")), 0);
+
+    Define_Verificacao_InscEst(1);
+    EXPECT_EQ(call("Registro54", inscricao("0123456-78")), -1);
+    EXPECT_EQ(messages(), std::string("-5   Inscrição Estadual Inválida :: 012345678     "_cp));
+    EXPECT_EQ(call("Registro54", inscricao("0123456-01")), 0);
+    EXPECT_EQ(call("Registro54", inscricao(" ISENTO ")), 0);
+    Finaliza_SEF();
+
+    open();
+    ASSERT_EQ(call("Registro10", registro10), 0);
+    ASSERT_EQ(call("Registro11", registro11), 0);
+    EXPECT_EQ(call("Registro54", inscricao("0123456-78")), 0);
+    Define_Verificacao_InscEst(7); // any value but 0 turns it on
+    EXPECT_EQ(call("Registro54", inscricao("0123456-78")), -1);
+    Define_Verificacao_InscEst(0);
+    EXPECT_EQ(call("Registro54", inscricao("0123456-78")), 0);
+}
+
+} // namespace

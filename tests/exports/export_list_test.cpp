@@ -84,6 +84,7 @@ constexpr bool kindRecord = std::is_same_v<typename Signature<F>::Result, int32_
 #define QV_KIND_FINDING_FIELD(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(Area, Area)>
 #define QV_KIND_FINDING_RULE(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(void)>
 #define QV_KIND_CHECKED_LINES(name) std::is_same_v<decltype(&name), int32_t(QV_CALL*)(int32_t)>
+#define QV_KIND_SETTING(name) std::is_same_v<decltype(&name), void(QV_CALL*)(int32_t)>
 #define QV_KIND_MEMORY(name) true
 
 struct Declared {

@@ -16,7 +16,7 @@ namespace {
 template <class T> constexpr bool labelOf = requires(T t) {
     qv::num(t, 3);
 };
-template <class T> constexpr bool descriptionOf = requires(qv::Registro& r, T t) {
+template <class T> constexpr bool descriptionOf = requires(qv::RegistroDe<qv::C54>& r, T t) {
     r.erro(-1, t);
 };
 static_assert(labelOf<qv::TextoFixo> && descriptionOf<qv::TextoFixo>);

@@ -136,6 +136,7 @@ EXPORTACOES = (
     ("Linhas_Verificadas", "CHECKED_LINES", 1, "linhas_verificadas"),
     ("Verifica_InscEst_UF", "VALIDATOR_PAIR", 2, "verifica_insc_est_uf"),
     ("Verifica_CNPJ_Alfanumerico", "VALIDATOR", 1, "verifica_cnpj_alfanumerico"),
+    ("Define_Verificacao_InscEst", "SETTING", 1, "define_verificacao_insc_est"),
 )
 
 # The names of the two parameters of every validator of two short texts

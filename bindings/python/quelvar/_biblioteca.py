@@ -154,6 +154,7 @@ _TIPOS = {
     "DESCRIBE_FIELD": (_I, (_P, _I, _P, _P) + (ctypes.POINTER(_I),) * 4),
     "EXPLAIN": (_I, (ctypes.c_char_p, _I)),
     "RECORD": (_I, None),
+    "SETTING": (None, (_I,)),
     "FILE_CHECK": (_I, (_P, _CONSTATACAO, _P)),
     "FINDING_FIELD": (_I, (_P, _P)),
     "FINDING_RULE": (_I, ()),
