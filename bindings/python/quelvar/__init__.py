@@ -238,7 +238,9 @@ class Sessao:
     with block). The library holds one session per process: a second Sessao while one is open
     raises RuntimeError. A blank file name is written under the layout's default name. With
     excecoes=True a rejected record raises RegistroRejeitado with its messages instead of
-    returning -1."""
+    returning -1. A file that cannot be written raises FalhaDeArquivo after the call (before
+    RegistroRejeitado), and an old file that can be neither removed nor emptied when the session
+    opens raises it from here, with the session closed again."""
 
     def __init__(self, sef="SEF.txt", erro="Erro_SEF.txt", log="Log_SEF.txt", excecoes=False):
         global _sessao_aberta
