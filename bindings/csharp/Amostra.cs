@@ -1,7 +1,12 @@
 // A host in C#: writes the first records of the sample (tests/primeiros.txt) through the P/Invoke
-// declarations, and checks the counted texts and the result buffers. Usage: Amostra SEF ERRO LOG.
-// Exit status 0 when every record was written and every check held.
+// declarations, and checks the counted texts and the result buffers; then learns, through the
+// helpers of Sef, why a record was rejected, what a record's fields are and what a file with a
+// planted fault gets from the file check, each compared with the layout.
+// Usage: Amostra SEF ERRO LOG (the session), or Amostra ajudantes (the helpers, in the current
+// folder). Exit status 0 when every record was written and every check held.
 using System;
+using System.IO;
+using System.Linq;
 using Quelvar;
 
 static class Amostra
@@ -24,11 +29,83 @@ static class Amostra
         falhas++;
     }
 
+    static void Confere(string nome, int obtido, int esperado) => Confere(nome, obtido.ToString(), esperado.ToString());
+
+    // The messages of a rejected record, written from the layout: a record 11 in a session without
+    // record 10, with no postal code.
+    static void ConfereMensagens()
+    {
+        Sef.Inicia_SEF(C("Rejeitado_SEF.txt"), C("Rejeitado_Erro.txt"), C("Rejeitado_Log.txt"));
+        byte[] v = C("");
+        Confere("Registro11 sem Registro10", Sef.Registro11(C("Rua das Flores"), C("100"), v, v, v, v, v), -1);
+        Confere("MensagensDoRegistro", Sef.MensagensDoRegistro(),
+            "-1   CEP Inválido :: 00000000\r\n-3   Função Registro10 não foi chamada");
+        Sef.Finaliza_SEF();
+    }
+
+    // A record's fields, from the layout: record 54 is "54", the CNPJ (14, column 3), model, series,
+    // number, CFOP, CST, item, product code (14), the quantity (11 digits, 3 implied decimals, column
+    // 52), the product's value (12, 2 decimals, column 63), ... the date (column 141); 154
+    // characters. Record 51 has blanks of its own (20, column 106) after its eleventh field.
+    static void ConfereDescricao()
+    {
+        RegistroDescrito d = Sef.DescreveRegistro("Registro54");
+        Confere("Registro54", $"{d.Cabecalho} {d.Comprimento} {d.Parametros.Length} {d.Outros.Length}", "REGISTRO 54 154 20 0");
+        if (d.Parametros.Length == 20)
+        {
+            Confere("Registro54: 1", d.Parametros[0].ToString(), "cnpjRemetente|CNPJ do Remetente:|2|14|0|3");
+            Confere("Registro54: 9", d.Parametros[8].ToString(), "quantidade|Quantidade:|2|11|3|52");
+            Confere("Registro54: 10", d.Parametros[9].ToString(), "valorProduto|Valor do Produto:|2|12|2|63");
+            Confere("Registro54: 17", d.Parametros[16].ToString(), "dataEmissaoRecebimento|Data de Emissão/Recebimento:|3|8|0|141");
+        }
+        RegistroDescrito d51 = Sef.DescreveRegistro("Registro51");
+        Confere("Registro51: parâmetros", d51.Parametros.Length, 13);
+        Confere("Registro51: brancos", d51.Outros.Length > 0 ? d51.Outros[0].ToString() : "nenhuma parte", "|Brancos:|1|20|0|106");
+        try
+        {
+            Sef.DescreveRegistro("Registro99");
+            Confere("DescreveRegistro(Registro99)", "aceitou", "ArgumentException");
+        }
+        catch (ArgumentException)
+        {
+        }
+    }
+
+    // A file of one record 54 of model 99: the record's own check names the model field (column 17)
+    // with the layout's message, and its product has no record 75 (the rule between records 11).
+    static void ConfereVerificacao()
+    {
+        string linha = "54" + "10456237000135" + "99" + "1  " + "000123" + "1102" + "000" + "001" + "PROD001".PadRight(14)
+            + new string('0', 11 + 5 * 12 + 4) + "ISENTO".PadRight(14) + "20050103" + "PE" + "01" + "00";
+        File.WriteAllText("Plantado.txt", linha + "\r\n");
+        var achadas = Sef.VerificaArquivo("Plantado.txt");
+        var modelo = achadas.Where(c => c.Mensagem == "-2   Código de Modelo de Documento Fiscal Inválido :: 99").ToList();
+        Confere("modelo", string.Join(" / ", modelo.Select(c =>
+            $"{c.Linha} {c.Registro} {c.Gravidade} {c.Rotulo}={c.Valor} {c.Coluna} {c.Regra}")), "1 REGISTRO 54 2 Modelo:=99 17 0");
+        Confere("regra 11", achadas.Count(c => c.Regra == 11 && c.Linha == 1 && c.Gravidade == Sef.GravidadeRejeicao), 1);
+        try
+        {
+            Sef.VerificaArquivo("Faltando.txt");
+            Confere("VerificaArquivo(Faltando.txt)", "verificou", "FileNotFoundException");
+        }
+        catch (FileNotFoundException e)
+        {
+            Confere("FileNotFoundException.FileName", e.FileName, "Faltando.txt");
+        }
+    }
+
     static int Main(string[] args)
     {
+        if (args.Length == 1 && args[0] == "ajudantes")
+        {
+            ConfereMensagens();
+            ConfereDescricao();
+            ConfereVerificacao();
+            return falhas == 0 ? 0 : 1;
+        }
         if (args.Length != 3)
         {
-            Console.Error.WriteLine("uso: Amostra SEF ERRO LOG");
+            Console.Error.WriteLine("uso: Amostra SEF ERRO LOG | Amostra ajudantes");
             return 2;
         }
 
@@ -87,6 +164,7 @@ static class Amostra
             C("Microcomputador portátil"), C("UN"), C("000"), C("15,00"), C("17,00"), C("0,00"), C("600,00"), v, v));
         Grava("Registro88_S10_D00", Sef.Registro88_S10_D00(C("2005/01"), C("N"), C("S"), C("N")));
         Grava("Registro90", Sef.Registro90());
+        Confere("MensagensDoRegistro (aceito)", Sef.MensagensDoRegistro(), "");
         Sef.Finaliza_SEF();
 
         // A zero-terminated text, up to its zero or the end of the buffer.

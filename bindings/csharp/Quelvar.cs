@@ -12,10 +12,18 @@
 // convention is stdcall (the same as cdecl on 64-bit and on Linux); the library is "quelvar"
 // (quelvar.dll, libquelvar.so).
 //
+// Helpers over the exports, with strings in and out:
+//   Sef.MensagensDoRegistro()            why the last record call was rejected (its messages)
+//   Sef.DescreveRegistro("Registro54")   its fields: name, kind, width, decimals, column
+//   Sef.VerificaArquivo("SEF.txt")       the findings of the file check (line, record, severity, message)
+//
 // The declarations between the marks <gerado> and </gerado> are written by gera_assinaturas from
 // the list of exports and the record declarations; do not edit them by hand. The parameter names
 // come from the fields' trace labels.
 using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Runtime.ExceptionServices;
 using System.Runtime.InteropServices;
 
 namespace Quelvar
@@ -517,6 +525,177 @@ namespace Quelvar
             Marshal.Copy(texto, bytes, 0, n);
             return Decodifica(bytes, 0, n);
         }
+
+        // The kinds of the parts of a record's line (CampoDescrito.Tipo).
+        public const int CampoAlfa = 1;       // alphanumeric: left-aligned, blank-padded
+        public const int CampoNum = 2;        // numeric: digits only, zero-padded (amounts with their implied decimals)
+        public const int CampoData = 3;       // a date: given as DD/MM/AAAA, written AAAAMMDD
+        public const int CampoConstante = 4;  // a fixed text of the line; its label is that text
+        public const int CampoNumeracao = 5;  // a number the library writes: record 88's line number, record 90's count
+        public const int CampoTotal = 6;      // one of record 90's totals
+
+        // The severity of a finding of the file check (ConstatacaoDoArquivo.Gravidade).
+        public const int GravidadeRejeicao = 2; // what gets the file rejected
+        public const int GravidadeAviso = 1;    // only worth a look
+
+        // The messages of the last record call, as the error report words them (its errors, then its
+        // observations), with CR LF between them; empty after a call accepted without observations.
+        // Call it right after the record call: the next record call, Inicia_SEF or Finaliza_SEF clear
+        // them.
+        public static string MensagensDoRegistro()
+        {
+            // The export answers the length of the whole text whatever the area it is given: ask for
+            // the length, then for the text in an area with room for its closing zero.
+            int tamanho = Mensagens_Registro(null, 0);
+            while (tamanho > 0)
+            {
+                var area = new byte[tamanho + 1];
+                int copiado = Mensagens_Registro(area, area.Length);
+                if (copiado <= tamanho) return Decodifica(area, 0, copiado);
+                tamanho = copiado; // grew in between (another thread's record): ask again
+            }
+            return "";
+        }
+
+        // A record export as the library describes it ("Registro54", named exactly as the library
+        // names it); ArgumentException when no record export has that name.
+        public static RegistroDescrito DescreveRegistro(string exportacao)
+        {
+            byte[] registro = Curto(exportacao);
+            var cabecalho = new byte[256];
+            int comprimento, partes;
+            int parametros = Descreve_Registro(registro, cabecalho, out comprimento, out partes);
+            if (parametros < 0)
+                throw new ArgumentException($"{exportacao} não é uma exportação de registro da biblioteca", nameof(exportacao));
+            var campos = new CampoDescrito[partes];
+            for (int i = 0; i < partes; i++)
+            {
+                var nome = new byte[256];
+                var rotulo = new byte[256];
+                int tipo, largura, decimais, posicao;
+                Descreve_Campo(registro, i + 1, nome, rotulo, out tipo, out largura, out decimais, out posicao);
+                campos[i] = new CampoDescrito(Texto(nome), Texto(rotulo), tipo, largura, decimais, posicao);
+            }
+            return new RegistroDescrito(exportacao, Texto(cabecalho), comprimento, campos, parametros);
+        }
+
+        // Checks a whole SEF file (needs no session): its findings, in the library's order.
+        // FileNotFoundException when there is no such file, IOException when it is a folder or
+        // cannot be read, InvalidOperationException when the check could not go on.
+        public static List<ConstatacaoDoArquivo> VerificaArquivo(string arquivo)
+        {
+            var achadas = new List<ConstatacaoDoArquivo>();
+            Exception falha = null;
+            Constatacao recebe = (contexto, linha, registro, gravidade, mensagem) =>
+            {
+                if (falha != null) return;
+                // No exception may cross the library's frames: one is kept and thrown after the call.
+                try
+                {
+                    // The field and the rule of a finding can only be asked from inside the callback.
+                    var rotulo = new byte[256];
+                    var valor = new byte[256];
+                    int coluna = Campo_Constatacao(rotulo, valor);
+                    achadas.Add(new ConstatacaoDoArquivo(linha, TextoTerminado(registro), gravidade,
+                        TextoTerminado(mensagem), Texto(rotulo), Texto(valor), coluna, Regra_Constatacao()));
+                }
+                catch (Exception e)
+                {
+                    falha = e;
+                }
+            };
+            int resultado = Verifica_Arquivo_SEF(Curto(arquivo), recebe, IntPtr.Zero);
+            GC.KeepAlive(recebe);
+            if (falha != null)
+                ExceptionDispatchInfo.Capture(falha).Throw();
+            switch (resultado)
+            {
+                case -1: throw new FileNotFoundException($"o arquivo {arquivo} não existe", arquivo);
+                case -2: throw new IOException($"{arquivo} é uma pasta, não um arquivo SEF");
+                case -3: throw new IOException($"o arquivo {arquivo} não pôde ser lido");
+            }
+            if (resultado < 0)
+                throw new InvalidOperationException($"a verificação de {arquivo} não pôde continuar (falta de memória)");
+            return achadas;
+        }
+    }
+
+    // A part of a record's line, as the library describes it.
+    public sealed class CampoDescrito
+    {
+        public CampoDescrito(string nome, string rotulo, int tipo, int largura, int decimais, int posicao)
+        {
+            Nome = nome;
+            Rotulo = rotulo;
+            Tipo = tipo;
+            Largura = largura;
+            Decimais = decimais;
+            Posicao = posicao;
+        }
+
+        public string Nome { get; }    // the parameter's name; empty for a part the library writes itself
+        public string Rotulo { get; }  // its label in the error report's trace ("Quantidade:"); a constant's text
+        public int Tipo { get; }       // Sef.CampoAlfa to Sef.CampoTotal
+        public int Largura { get; }    // its width in the line
+        public int Decimais { get; }   // implied decimals: amounts and rates 2, quantities 3, 0 elsewhere
+        public int Posicao { get; }    // the column where it starts, from 1
+
+        public override string ToString() => $"{Nome}|{Rotulo}|{Tipo}|{Largura}|{Decimais}|{Posicao}";
+    }
+
+    // A record export as the library describes it: the header of its block in the error report
+    // ("REGISTRO 54"), the length of its line, its parameters in call order and the other parts
+    // of its line (fillers, constants, numbering, totals).
+    public sealed class RegistroDescrito
+    {
+        public RegistroDescrito(string exportacao, string cabecalho, int comprimento, CampoDescrito[] partes, int parametros)
+        {
+            Exportacao = exportacao;
+            Cabecalho = cabecalho;
+            Comprimento = comprimento;
+            Parametros = new CampoDescrito[parametros];
+            Outros = new CampoDescrito[partes.Length - parametros];
+            Array.Copy(partes, 0, Parametros, 0, parametros);
+            Array.Copy(partes, parametros, Outros, 0, Outros.Length);
+        }
+
+        public string Exportacao { get; }
+        public string Cabecalho { get; }
+        public int Comprimento { get; }
+        public CampoDescrito[] Parametros { get; }
+        public CampoDescrito[] Outros { get; }
+    }
+
+    // A finding of the file check: the line (0 for the file as a whole), the record's header
+    // ("REGISTRO 54"; empty when it belongs to none), the severity, the message, the field it
+    // names (label and text; empty, with column 0, when none) and the rule between records it
+    // breaks (0 for a check of one line or of the file's form; the numbers of quelvar.h).
+    public sealed class ConstatacaoDoArquivo
+    {
+        public ConstatacaoDoArquivo(int linha, string registro, int gravidade, string mensagem, string rotulo,
+            string valor, int coluna, int regra)
+        {
+            Linha = linha;
+            Registro = registro;
+            Gravidade = gravidade;
+            Mensagem = mensagem;
+            Rotulo = rotulo;
+            Valor = valor;
+            Coluna = coluna;
+            Regra = regra;
+        }
+
+        public int Linha { get; }
+        public string Registro { get; }
+        public int Gravidade { get; }
+        public string Mensagem { get; }
+        public string Rotulo { get; }
+        public string Valor { get; }
+        public int Coluna { get; }
+        public int Regra { get; }
+
+        public override string ToString() =>
+            $"{Linha} {Registro} [{(Gravidade == Sef.GravidadeRejeicao ? "rejeição" : "aviso")}] {Mensagem}";
     }
 
     // A counted text laid out as the library reads it, in unmanaged memory: a 32-bit reference

@@ -13,6 +13,10 @@
   bits alike: build them with QvTextoContado and pass QvCaracteres, never an AnsiString (Free
   Pascal's 64-bit AnsiString header has 64-bit fields).
 
+  Helpers over the exports, after the declarations: MensagensDoRegistro (why the last record call
+  was rejected), DescreveRegistro (a record's fields: name, kind, width, decimals, column) and
+  VerificaArquivo (the findings of the file check: line, record, severity, message, field, rule).
+
   The declarations between <gerado> and </gerado> are written by gera_assinaturas from the list of
   exports and the record declarations; do not edit them by hand. The parameter names come from the
   fields' trace labels. }
@@ -294,10 +298,86 @@ function Verifica_CNPJ_Alfanumerico(const valor: ShortString): Byte; stdcall; ex
 procedure Define_Verificacao_InscEst(ativa: Int32); stdcall; external QuelvarDLL;
 { </gerado> }
 
+const
+  { The kinds of the parts of a record's line (TQvCampo.Tipo). }
+  QvCampoAlfa = 1;       { alphanumeric: left-aligned, blank-padded }
+  QvCampoNum = 2;        { numeric: digits only, zero-padded (amounts with their implied decimals) }
+  QvCampoData = 3;       { a date: given as DD/MM/AAAA, written AAAAMMDD }
+  QvCampoConstante = 4;  { a fixed text of the line; its label is that text }
+  QvCampoNumeracao = 5;  { a number the library writes: record 88's line number, record 90's count }
+  QvCampoTotal = 6;      { one of record 90's totals }
+
+  { The severity of a finding of Verifica_Arquivo_SEF (TQvConstatacaoLida.Gravidade). }
+  QvGravidadeRejeicao = 2; { what gets the file rejected }
+  QvGravidadeAviso = 1;    { only worth a look }
+
+  { Verifica_Arquivo_SEF's answers for a file that cannot be checked. }
+  QvArquivoFaltando = -1;          { no file of that name }
+  QvArquivoPasta = -2;             { the name is a folder }
+  QvArquivoErroLeitura = -3;       { it cannot be read }
+  QvVerificacaoInterrompida = -4;  { out of memory, or the callback raised an exception }
+
+type
+  { A text of the library longer than a short text, in Windows-1252. Delphi 2009 and later know
+    its code page, so assigning it to a string converts it right on any Windows; Delphi 7 and Free
+    Pascal hold the bytes as they come, like every ShortString of this unit. }
+{$IFDEF UNICODE}
+  TQvTexto = type AnsiString(1252);
+{$ELSE}
+  TQvTexto = AnsiString;
+{$ENDIF}
+
+  { A part of a record's line, as Descreve_Campo describes it. }
+  TQvCampo = record
+    Nome: ShortString;   { the parameter's name; empty for a part the library writes itself }
+    Rotulo: ShortString; { its label in the error report's trace ("Quantidade:"); a constant's text }
+    Tipo: Int32;         { QvCampoAlfa to QvCampoTotal }
+    Largura: Int32;      { its width in the line }
+    Decimais: Int32;     { implied decimals: amounts and rates 2, quantities 3, 0 elsewhere }
+    Posicao: Int32;      { the column where it starts, from 1 }
+  end;
+  TQvCampos = array of TQvCampo;
+
+  { A record export as the library describes it. }
+  TQvRegistroDescrito = record
+    Cabecalho: ShortString; { the header of its block in the error report ("REGISTRO 54") }
+    Comprimento: Int32;     { the length of its line }
+    Parametros: Int32;      { how many of Campos, the first ones, are its parameters }
+    Campos: TQvCampos;      { its parameters in call order, then the parts the library writes }
+  end;
+
+  { A finding of Verifica_Arquivo_SEF, with what the callback can learn about it. }
+  TQvConstatacaoLida = record
+    Linha: Int32;          { from 1; 0 for the file as a whole }
+    Registro: TQvTexto;    { the record's header ("REGISTRO 54"); empty when it belongs to none }
+    Gravidade: Int32;      { QvGravidadeRejeicao or QvGravidadeAviso }
+    Mensagem: TQvTexto;
+    Rotulo: ShortString;   { the label of the field it names ("Modelo:"); empty when none }
+    Valor: ShortString;    { that field's text in the line }
+    Coluna: Int32;         { where that field starts; 0 when it names none }
+    Regra: Int32;          { the rule between records it breaks (quelvar.h); 0 for a check of one
+                             line or of the file's form }
+  end;
+  TQvConstatacoes = array of TQvConstatacaoLida;
+
 { Fills T with the characters of S as a constant counted text. }
 procedure QvTextoContado(out T: TQvTextoContado; const S: ShortString);
 { The pointer the library takes for a counted text: its first character. }
 function QvCaracteres(var T: TQvTextoContado): PAnsiChar;
+
+{ The messages of the last record call, as the error report words them (its errors, then its
+  observations), with CR LF between them; empty after a call accepted without observations. Call
+  it right after the record call: the next record call, Inicia_SEF or Finaliza_SEF clear them. }
+function MensagensDoRegistro: TQvTexto;
+
+{ Describes the record export named exactly as the library names it ("Registro54"): its number of
+  parameters, or -1 (and an empty description) when no record export has that name. }
+function DescreveRegistro(const Registro: ShortString; out Descricao: TQvRegistroDescrito): Int32;
+
+{ Checks a whole SEF file, collecting its findings in the library's order: the number of findings,
+  or QvArquivoFaltando, QvArquivoPasta, QvArquivoErroLeitura or QvVerificacaoInterrompida (with
+  no finding) when the file could not be checked. Needs no session. }
+function VerificaArquivo(const Arquivo: ShortString; out Constatacoes: TQvConstatacoes): Int32;
 
 implementation
 
@@ -313,6 +393,88 @@ end;
 function QvCaracteres(var T: TQvTextoContado): PAnsiChar;
 begin
   Result := @T.Caracteres[0];
+end;
+
+function MensagensDoRegistro: TQvTexto;
+var
+  Tamanho, Copiado: Int32;
+begin
+  Result := '';
+  { The export answers the length of the whole text whatever the area it is given: ask for the
+    length first, then for the text in an area one byte longer (the string's own closing zero). }
+  Tamanho := Mensagens_Registro(nil, 0);
+  while Tamanho > 0 do
+  begin
+    SetLength(Result, Tamanho);
+    Copiado := Mensagens_Registro(PAnsiChar(Result), Tamanho + 1);
+    if Copiado <= Tamanho then
+    begin
+      SetLength(Result, Copiado);
+      Exit;
+    end;
+    Tamanho := Copiado; { grew in between (another thread's record): ask again }
+  end;
+end;
+
+function DescreveRegistro(const Registro: ShortString; out Descricao: TQvRegistroDescrito): Int32;
+var
+  Partes, I: Int32;
+begin
+  Descricao.Cabecalho := '';
+  Descricao.Comprimento := 0;
+  Descricao.Parametros := 0;
+  Descricao.Campos := nil;
+  Partes := 0;
+  Result := Descreve_Registro(Registro, Descricao.Cabecalho, Descricao.Comprimento, Partes);
+  if Result < 0 then
+    Exit;
+  Descricao.Parametros := Result;
+  SetLength(Descricao.Campos, Partes);
+  for I := 0 to Partes - 1 do
+    Descreve_Campo(Registro, I + 1, Descricao.Campos[I].Nome, Descricao.Campos[I].Rotulo,
+      Descricao.Campos[I].Tipo, Descricao.Campos[I].Largura, Descricao.Campos[I].Decimais,
+      Descricao.Campos[I].Posicao);
+end;
+
+type
+  { What VerificaArquivo's callback fills: the findings so far, in an array grown by doubling. }
+  PQvColeta = ^TQvColeta;
+  TQvColeta = record
+    Itens: TQvConstatacoes;
+    Quantas: Integer;
+  end;
+
+procedure QvRecolheConstatacao(Contexto: Pointer; Linha: Int32; Registro: PAnsiChar; Gravidade: Int32;
+  Mensagem: PAnsiChar); stdcall;
+var
+  Coleta: PQvColeta;
+  I: Integer;
+begin
+  Coleta := PQvColeta(Contexto);
+  if Coleta^.Quantas = Length(Coleta^.Itens) then
+    SetLength(Coleta^.Itens, 2 * Coleta^.Quantas + 16);
+  I := Coleta^.Quantas;
+  Coleta^.Itens[I].Linha := Linha;
+  Coleta^.Itens[I].Registro := Registro;
+  Coleta^.Itens[I].Gravidade := Gravidade;
+  Coleta^.Itens[I].Mensagem := Mensagem;
+  { The field and the rule of a finding can only be asked from inside the callback. }
+  Coleta^.Itens[I].Coluna := Campo_Constatacao(Coleta^.Itens[I].Rotulo, Coleta^.Itens[I].Valor);
+  Coleta^.Itens[I].Regra := Regra_Constatacao;
+  Coleta^.Quantas := I + 1;
+end;
+
+function VerificaArquivo(const Arquivo: ShortString; out Constatacoes: TQvConstatacoes): Int32;
+var
+  Coleta: TQvColeta;
+begin
+  Coleta.Itens := nil;
+  Coleta.Quantas := 0;
+  Result := Verifica_Arquivo_SEF(Arquivo, QvRecolheConstatacao, @Coleta);
+  if Result < 0 then
+    Coleta.Quantas := 0;
+  SetLength(Coleta.Itens, Coleta.Quantas);
+  Constatacoes := Coleta.Itens;
 end;
 
 end.

@@ -18,6 +18,13 @@ text.
 It returns the export's result: 0 when the line was written, -1 when the record was rejected (its
 block is in the error report). Texts are str, converted to Windows-1252; a character without a
 Windows-1252 form, or a text longer than 255 characters, raises ValueError before any call.
+Amounts, quantities and rates also take Decimal, int and float, written with exactly the field's
+decimals (Decimal("518.19") is "518,19"); codes and numbers take int; dates take datetime.date:
+
+    s.registro54(..., quantidade=6, valorProduto=Decimal("600.00"), dataEmissaoRecebimento=date(2005, 1, 3))
+
+An output file that cannot be written raises FalhaDeArquivo, an OSError naming the file, after the
+call that met it.
 
 The library is looked for in the file named by QUELVAR_LIBRARY, then in the installed prefix, then
 in the build tree of a source checkout.
@@ -28,6 +35,7 @@ import inspect
 from typing import NamedTuple
 
 from ._assinaturas import EXPORTACOES, PARES, REGISTROS
+from ._campos import texto_do_campo, tipos_aceitos
 from ._biblioteca import (
     VARIAVEL_BIBLIOTECA,
     TextoContado,
@@ -55,6 +63,69 @@ class RegistroRejeitado(Exception):
         self.exportacao = exportacao
         self.mensagens = tuple(mensagens)
         super().__init__(f"{exportacao} rejeitado: " + ("; ".join(self.mensagens) or "sem mensagens"))
+
+
+class FalhaDeArquivo(OSError):
+    """An output file could not be written, or an old one removed, during a call of the session:
+    the library showed it in its message box and went on, and the session raises this after the
+    call. `filename` names the first file the texts name, `avisos` holds the texts as the message
+    box received them ("Erro ao tentar escrever no arquivo " and the name), `resultado` the
+    record's result (-1: its line is not in the SEF file; 0: it is, and the error report missed
+    its block) or None for the opening and the closing of the session."""
+
+    avisos = ()
+    resultado = None
+
+    def __str__(self):
+        return self.args[0] if self.args else ""
+
+
+_PREFIXOS_AVISO = (
+    "Erro ao tentar escrever no arquivo ",
+    "Erro ao tentar apagar o arquivo ",
+    "Erro ao tentar desfazer a gravação incompleta no arquivo ",
+)
+
+
+def _falha_de_arquivo(avisos, resultado):
+    nome = next((t[len(p) :] for t in avisos for p in _PREFIXOS_AVISO if t.startswith(p)), None)
+    e = FalhaDeArquivo("; ".join(avisos))
+    e.filename, e.avisos, e.resultado = nome, tuple(avisos), resultado
+    return e
+
+
+# ---- The message box during a call of the session ----
+# For the length of each call of the session (Inicia_SEF, a record, Finaliza_SEF) the library's
+# message box is the package's: it collects the texts, for the session to raise FalhaDeArquivo
+# after the call, and hands each one to the handler the user installed with define_aviso, if any,
+# which is put back in the library when the call returns. Without a handler of the user's, the
+# texts go only into the exception (not also to standard error, the library's default box).
+_aviso_usuario = None  # the Python function given to define_aviso
+_aviso_instalado = None  # its bridge in the library, kept alive while installed
+_avisos_da_chamada = []
+
+
+def _recebe_aviso_da_chamada(texto):
+    t = de_cp1252(texto or b"")
+    _avisos_da_chamada.append(t)
+    if _aviso_usuario is not None:
+        _aviso_usuario(t)
+
+
+_aviso_da_sessao = _AVISO(_recebe_aviso_da_chamada)
+
+
+def _chama_na_sessao(exportacao, *argumentos):
+    """Calls a session export with the package's message box installed: (result, texts)."""
+    global _avisos_da_chamada
+    lib = biblioteca()
+    _avisos_da_chamada = avisos = []
+    lib.Define_Aviso(_aviso_da_sessao)
+    try:
+        resultado = getattr(lib, exportacao)(*argumentos)
+    finally:
+        lib.Define_Aviso(_aviso_instalado if _aviso_instalado is not None else _AVISO())
+    return resultado, avisos
 
 
 def mensagens_registro():
@@ -167,7 +238,9 @@ class Sessao:
     with block). The library holds one session per process: a second Sessao while one is open
     raises RuntimeError. A blank file name is written under the layout's default name. With
     excecoes=True a rejected record raises RegistroRejeitado with its messages instead of
-    returning -1."""
+    returning -1. A file that cannot be written raises FalhaDeArquivo after the call (before
+    RegistroRejeitado), and an old file that can be neither removed nor emptied when the session
+    opens raises it from here, with the session closed again."""
 
     def __init__(self, sef="SEF.txt", erro="Erro_SEF.txt", log="Log_SEF.txt", excecoes=False):
         global _sessao_aberta
@@ -175,10 +248,15 @@ class Sessao:
         textos = [texto_curto(n, f"o nome do arquivo {q}") for n, q in zip((sef, erro, log), ("SEF", "de erros", "de log"))]
         if _sessao_aberta is not None:
             raise RuntimeError("já há uma sessão aberta neste processo: feche-a antes de abrir outra")
-        lib = biblioteca()
         self._nomes = (sef, erro, log)
+        _, avisos = _chama_na_sessao("Inicia_SEF", *textos)
+        if avisos:
+            # An old file that could be neither removed nor emptied would get this session's lines
+            # after its own: the session is closed again (an empty statistics log, where it can be
+            # written) and not handed out.
+            _, mais = _chama_na_sessao("Finaliza_SEF")
+            raise _falha_de_arquivo(avisos + mais, None)
         self._aberta = True
-        lib.Inicia_SEF(*textos)
         _sessao_aberta = self
 
     def __enter__(self):
@@ -194,13 +272,16 @@ class Sessao:
 
     def fechar(self):
         """Finaliza_SEF: closes the session and writes the statistics log. Closing twice does
-        nothing."""
+        nothing. FalhaDeArquivo (an OSError) when a file could not be written or made durable;
+        the session is closed all the same."""
         global _sessao_aberta
         if not self._aberta:
             return
         self._aberta = False
         _sessao_aberta = None
-        biblioteca().Finaliza_SEF()
+        _, avisos = _chama_na_sessao("Finaliza_SEF")
+        if avisos:
+            raise _falha_de_arquivo(avisos, None)
 
     @property
     def arquivos(self):
@@ -232,7 +313,8 @@ class Sessao:
                 out["Total"] = Estatistica("Total", int(c[2]), int(c[3]), int(c[4]))
         return out
 
-    def _registra(self, exportacao, metodo, nomes, args, kwargs):
+    def _registra(self, exportacao, metodo, campos, args, kwargs):
+        nomes = tuple(c[0] for c in campos)
         if len(args) > len(nomes):
             raise TypeError(f"{metodo}() recebe no máximo {len(nomes)} campos ({len(args)} dados)")
         valores = list(args) + [""] * (len(nomes) - len(args))
@@ -247,32 +329,50 @@ class Sessao:
                 raise TypeError(f"{metodo}(): o campo {nome!r} foi dado por posição e por nome")
             valores[i] = valor
         textos = []
-        for nome, valor in zip(nomes, valores):
-            if valor is None:
-                valor = ""
-            textos.append(texto_curto(valor, f"{metodo}(): o campo {nome}"))
+        for (nome, tipo, largura, decimais, _), valor in zip(campos, valores):
+            onde = f"{metodo}(): o campo {nome}"
+            textos.append(texto_curto(texto_do_campo(valor, onde, tipo, largura, decimais), onde))
         if not self._aberta:
             raise RuntimeError(f"{metodo}(): a sessão já foi fechada")
-        resultado = getattr(biblioteca(), exportacao)(*textos)
+        resultado, avisos = _chama_na_sessao(exportacao, *textos)
+        if avisos:
+            raise _falha_de_arquivo(avisos, resultado)
         if resultado < 0 and self._excecoes:
             raise RegistroRejeitado(exportacao, mensagens_registro())
         return resultado
+
+
+_VALORES_DOC = """\
+A str goes as given (an amount with its decimals, "518,19"; a date "03/01/2005"). Decimal, int
+and float are written with exactly the field's decimals (Decimal("518.19") gives "518,19", 6 in a
+quantity of 3 decimals "6,000"); a negative value, one with more decimals than its field or one
+that does not fit its width raises ValueError. A datetime.date is written DD/MM/AAAA. None and
+bool raise TypeError; an omitted field is empty."""
 
 
 def _metodo_registro(exportacao, nome_python, parametros):
     nomes = tuple(p[0] for p in parametros)
 
     def metodo(self, *args, **kwargs):
-        return self._registra(exportacao, nome_python, nomes, args, kwargs)
+        return self._registra(exportacao, nome_python, parametros, args, kwargs)
 
     metodo.__name__ = metodo.__qualname__ = nome_python
     campos = "\n".join(
-        f"    {n}: {tipo} {largura}" + (f", {decimais} decimais" if decimais else "") + f" ({rotulo})"
+        f"    {n}: {tipo} {largura}"
+        + (f", {decimais} decimals" if decimais else "")
+        + f"; {tipos_aceitos(tipo, decimais)} ({rotulo})"
         for n, tipo, largura, decimais, rotulo in parametros
     )
     metodo.__doc__ = (
-        f"{exportacao}: 0 when the line was written, -1 when the record was rejected.\n\n"
-        + (f"Fields (kind and width in the line):\n{campos}" if campos else "No fields.")
+        f"{exportacao}: 0 when the line was written, -1 when the record was rejected (with\n"
+        "excecoes=True, RegistroRejeitado instead). FalhaDeArquivo, an OSError, when an output file\n"
+        "could not be written.\n\n"
+        + (
+            f"Fields (kind, width in the line, implied decimals; the Python types each takes):\n{campos}\n\n"
+            + _VALORES_DOC
+            if campos
+            else "No fields."
+        )
     )
     metodo.__signature__ = inspect.Signature(
         [inspect.Parameter("self", inspect.Parameter.POSITIONAL_OR_KEYWORD)]
@@ -378,17 +478,18 @@ def _funcao(exportacao, tipo, nome):
         def f(aviso):
             """Installs the library's message box: aviso(texto: str) is called with the message
             (such as "Erro ao tentar escrever no arquivo " and the name); None restores the
-            default (a line on standard error)."""
-            global _aviso_instalado
+            default (a line on standard error). During a call of a Sessao it is called too, before
+            the session raises FalhaDeArquivo."""
+            global _aviso_instalado, _aviso_usuario
             if aviso is None:
                 c()(_AVISO())
-                _aviso_instalado = None
+                _aviso_instalado = _aviso_usuario = None
                 return
             if not callable(aviso):
                 raise TypeError(f"{nome}(): o aviso deve ser chamável ou None")
             ponte = _AVISO(lambda texto: aviso(de_cp1252(texto or b"")))
             c()(ponte)
-            _aviso_instalado = ponte  # kept alive while the library may call it
+            _aviso_instalado, _aviso_usuario = ponte, aviso  # kept alive while the library may call it
 
     elif tipo == "FILE_CHECK":
 
@@ -429,8 +530,7 @@ def _funcao(exportacao, tipo, nome):
     return f
 
 
-_aviso_instalado = None
-__all__ = ["Sessao", "Estatistica", "RegistroRejeitado", "CampoDescrito", "RegistroDescrito", "Constatacao", "REGISTROS", "EXPORTACOES", "NOMES_PADRAO", "VARIAVEL_BIBLIOTECA", "caminho_biblioteca"]
+__all__ = ["Sessao", "Estatistica", "RegistroRejeitado", "FalhaDeArquivo", "CampoDescrito", "RegistroDescrito", "Constatacao", "REGISTROS", "EXPORTACOES", "NOMES_PADRAO", "VARIAVEL_BIBLIOTECA", "caminho_biblioteca"]
 for _exportacao, _tipo, _, _nome in EXPORTACOES:
     _f = _funcao(_exportacao, _tipo, _nome)
     if _f is not None:

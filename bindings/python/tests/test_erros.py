@@ -1,8 +1,10 @@
 """Bad arguments are refused with a clear error before any call reaches the library."""
 
+import datetime
 import os
 import subprocess
 import sys
+from decimal import Decimal
 from pathlib import Path
 
 import pytest
@@ -19,9 +21,34 @@ DEZ = ["11222333000181", "0321418-40", "Comércio", "Recife", "PE", "", "01/01/2
         (lambda s: s.registro90("x"), TypeError, r"no máximo 0 campos \(1 dados\)"),
         (lambda s: s.registro11(*["x"] * 8), TypeError, r"no máximo 7 campos \(8 dados\)"),
         (lambda s: s.registro11("Rua", logradouro="Rua"), TypeError, "'logradouro' foi dado por posição e por nome"),
-        (lambda s: s.registro11(numero=100), TypeError, "o campo numero deve ser str, não int"),
+        (lambda s: s.registro11(logradouro=100), TypeError, "o campo logradouro deve ser str, não int"),
+        (lambda s: s.registro11(bairro=None), TypeError, 'o campo bairro é None; passe "" para um campo vazio'),
         (lambda s: s.registro11(bairro="Boa Vista ✓"), ValueError, r"campo bairro: o caractere '✓' \(U\+2713\) na posição 11"),
         (lambda s: s.registro11(complemento="x" * 256), ValueError, "campo complemento tem 256 caracteres"),
+        # Values that the field cannot hold as given are refused, never rounded, cut or unsigned.
+        (lambda s: s.registro50(valorTotal=Decimal("518.195")), ValueError,
+         r"campo valorTotal: Decimal\('518.195'\) tem mais decimais que o campo, que tem 2"),
+        (lambda s: s.registro54(quantidade=Decimal("0.0005")), ValueError, "campo quantidade: .* que tem 3"),
+        (lambda s: s.registro50(aliquota=0.1 + 0.2), ValueError, r"aliquota: 0.30000000000000004 tem mais decimais"),
+        (lambda s: s.registro50(valorTotal=-1), ValueError, "valorTotal: -1 é negativo, e os campos numéricos do leiaute não têm sinal"),
+        (lambda s: s.registro50(valorTotal=Decimal("-0.01")), ValueError, "é negativo"),
+        (lambda s: s.registro50(numero=-5), ValueError, "numero: -5 é negativo"),
+        (lambda s: s.registro50(valorTotal=Decimal("100000000000")), ValueError,
+         r"não cabe no campo de 13 dígitos, 2 deles decimais \(no máximo 11 antes da vírgula\)"),
+        (lambda s: s.registro50(aliquota=100), ValueError, "não cabe no campo de 4 dígitos"),
+        (lambda s: s.registro50(numero=1234567), ValueError, "numero: 1234567 tem 7 dígitos e o campo tem 6"),
+        (lambda s: s.registro50(valorTotal=float("inf")), ValueError, "inf não é um número finito"),
+        (lambda s: s.registro50(valorTotal=Decimal("NaN")), ValueError, "não é um número finito"),
+        (lambda s: s.registro50(valorTotal=True), TypeError, "valorTotal: bool não é um valor de campo"),
+        (lambda s: s.registro50(modelo=False), TypeError, "modelo: bool não é um valor de campo"),
+        (lambda s: s.registro50(numero=Decimal("5")), TypeError, "campo numero aceita str ou int, não Decimal"),
+        (lambda s: s.registro50(cfop=5102.0), TypeError, "campo cfop aceita str ou int, não float"),
+        (lambda s: s.registro50(valorTotal=[1]), TypeError, "valorTotal aceita str, Decimal, int ou float, não list"),
+        (lambda s: s.registro50(dataEmissaoRecebimento=datetime.datetime(2005, 1, 3, 12)), TypeError,
+         r"aceita datetime.date, não datetime.datetime: passe valor.date\(\)"),
+        (lambda s: s.registro50(dataEmissaoRecebimento=20050103), TypeError,
+         r"aceita str \(DD/MM/AAAA\) ou datetime.date, não int"),
+        (lambda s: s.registro50(serie=datetime.date(2005, 1, 3)), TypeError, "o campo serie deve ser str, não date"),
         (lambda s: quelvar.Sessao(), RuntimeError, "já há uma sessão aberta"),
         (lambda s: s.estatisticas, RuntimeError, "feche a sessão antes"),
     ],

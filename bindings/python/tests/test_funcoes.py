@@ -63,8 +63,10 @@ def test_aviso_recebe_o_texto_quando_o_log_nao_pode_ser_escrito(na_pasta):
     quelvar.define_aviso(avisos.append)
     try:
         log = str(na_pasta / "não existe" / "Log.txt")
-        with quelvar.Sessao("SEF.txt", "Erro.txt", log) as s:
-            pass
+        # The session raises the failure as an OSError too, once the handler has seen it.
+        with pytest.raises(OSError, match="Erro ao tentar escrever no arquivo "):
+            with quelvar.Sessao("SEF.txt", "Erro.txt", log) as s:
+                pass
     finally:
         quelvar.define_aviso(None)
     assert avisos == ["Erro ao tentar escrever no arquivo " + log]
