@@ -1,6 +1,5 @@
 # Writes the module-definition file of one DLL from the list of exports (cmake -P).
 #   LIST      the list of exports, QV_EXPORT(name, kind, number of arguments) per line
-#   HEADER    the public header, for the memory manager's exports while the list has none of them
 #   LIBRARY   the DLL's name, without .dll
 #   MANAGER   ON: the exports of the shared memory manager (QM_*); OFF: every other export
 #   DECORATE  ON on x86: name@bytes, the stdcall size of the arguments (4 bytes each), which the
@@ -26,26 +25,6 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
-# The memory manager's exports, from their declarations in the header when the list has none.
-if(MANAGER AND NOT names)
-  file(READ ${HEADER} header)
-  string(REGEX MATCHALL "QM_API[^;(]*[ \t*](QM_[A-Za-z0-9_]+)\\(([^)]*)\\)" declarations "${header}")
-  foreach(declaration IN LISTS declarations)
-    string(REGEX MATCH "(QM_[A-Za-z0-9_]+)\\(([^)]*)\\)" call "${declaration}")
-    set(name ${CMAKE_MATCH_1})
-    set(parameters "${CMAKE_MATCH_2}")
-    string(STRIP "${parameters}" parameters)
-    if(parameters STREQUAL "" OR parameters STREQUAL "void")
-      set(count 0)
-    else()
-      string(REGEX REPLACE "[^,]" "" commas "${parameters}")
-      string(LENGTH "${commas}" count)
-      math(EXPR count "${count} + 1")
-    endif()
-    list(APPEND names ${name})
-    list(APPEND counts ${count})
-  endforeach()
-endif()
 if(NOT names)
   message(FATAL_ERROR "no exports for ${LIBRARY} in ${LIST}")
 endif()

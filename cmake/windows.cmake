@@ -38,11 +38,10 @@ function(quelvar_module_definition target)
   endif()
   add_custom_command(
     OUTPUT ${def}
-    COMMAND ${CMAKE_COMMAND} -DLIST=${QUELVAR_EXPORT_LIST} -DHEADER=${PROJECT_SOURCE_DIR}/include/quelvar.h
+    COMMAND ${CMAKE_COMMAND} -DLIST=${QUELVAR_EXPORT_LIST}
             -DLIBRARY=${arg_LIBRARY} -DMANAGER=${arg_MANAGER} -DDECORATE=${decorate} -DOUTPUT=${def}
             -P ${PROJECT_SOURCE_DIR}/cmake/module-definition.cmake
-    DEPENDS ${QUELVAR_EXPORT_LIST} ${PROJECT_SOURCE_DIR}/include/quelvar.h
-            ${PROJECT_SOURCE_DIR}/cmake/module-definition.cmake
+    DEPENDS ${QUELVAR_EXPORT_LIST} ${PROJECT_SOURCE_DIR}/cmake/module-definition.cmake
     COMMENT "Module definition ${arg_LIBRARY}.def from the list of exports"
     VERBATIM)
   target_sources(${target} PRIVATE ${def})

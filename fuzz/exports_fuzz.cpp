@@ -687,6 +687,9 @@ void chama(const Export& e, Input& in) {
         require(readAll(modelo.sefPath()) == antes, "Mensagens_Registro changed the SEF file");
         break;
     }
+    case Kind::SETTING: // the records' state-registration rule, by the layout's or by the state's
+        as<void(QV_CALL*)(std::int32_t)>(e)(in.byte() % 4 == 0 ? in.int32() : in.byte() % 2);
+        break;
     case Kind::FILE_CHECK:
         verificaArquivo(e, in, args);
         break;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the export tables of the Windows DLLs Quelvar.dll and QuelvarMM.dll.
 
-  check-export-table.py --objdump OBJDUMP --list exports.def --header quelvar.h DLL...
+  check-export-table.py --objdump OBJDUMP --list exports.def DLL...
 
 For each DLL (Quelvar.dll: every export of the list but the memory manager's; QuelvarMM.dll: the
 memory manager's, QM_*):
@@ -23,9 +23,8 @@ import sys
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "msvcrt.dll"}
 
 
-def export_list(list_path, header_path):
-    """(name, number of arguments) of every export of the list; the memory manager's from the
-    header's declarations while the list has none of them."""
+def export_list(list_path):
+    """(name, number of arguments) of every export of the list, the memory manager's included."""
     entries = []
     pattern = re.compile(r"^\s*QV_EXPORT\s*\(\s*(\w+)\s*,\s*(\w+)\s*,\s*(\d+)\s*\)")
     with open(list_path, encoding="utf-8") as f:
@@ -33,12 +32,6 @@ def export_list(list_path, header_path):
             m = pattern.match(line)
             if m:
                 entries.append((m.group(1), int(m.group(3))))
-    if not any(name.startswith("QM_") for name, _ in entries):
-        with open(header_path, encoding="utf-8") as f:
-            header = f.read()
-        for m in re.finditer(r"QM_API[^;(]*?\b(QM_\w+)\(([^)]*)\)", header):
-            params = m.group(2).strip()
-            entries.append((m.group(1), 0 if params in ("", "void") else params.count(",") + 1))
     return entries
 
 
@@ -137,11 +130,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--objdump", required=True)
     parser.add_argument("--list", required=True)
-    parser.add_argument("--header", required=True)
     parser.add_argument("--version", required=True, help="the file version the DLLs must carry")
     parser.add_argument("dlls", nargs="+")
     args = parser.parse_args()
-    entries = export_list(args.list, args.header)
+    entries = export_list(args.list)
     ok = all([check(args.objdump, dll, entries, args.version) for dll in args.dlls])
     return 0 if ok else 1
 

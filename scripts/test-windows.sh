@@ -110,7 +110,7 @@ done
 
 step "x86 export tables and stdcall argument sizes"
 python3 scripts/check-export-table.py --objdump i686-w64-mingw32-objdump \
-  --list quelvar/exports/exports.def --header include/quelvar.h \
+  --list quelvar/exports/exports.def \
   --version "$(sed -n 's/^project(Quelvar VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" \
   build-windows-x86/bin/Quelvar.dll build-windows-x86/bin/QuelvarMM.dll
 
