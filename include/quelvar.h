@@ -314,9 +314,11 @@ QV_API int32_t QV_CALL Mensagens_Registro(char* destino, int32_t capacidade);
 #define QV_ARQUIVO_FALTANDO (-1)     /* no file of that name (also a null or empty name) */
 #define QV_ARQUIVO_PASTA (-2)        /* the name is a folder */
 #define QV_ARQUIVO_ERRO_LEITURA (-3) /* it cannot be opened for reading, or a read failed midway */
-#define QV_VERIFICACAO_INTERROMPIDA                                                                          \
-    (-4) /* the check could not go on: out of memory, or the                                                 \
-            callback threw an exception (it is not passed on) */
+/* The check could not go on: out of memory, or a C++ exception thrown by the callback (it is not
+   passed on). The callback should catch its own exceptions: in the 32-bit Windows DLL a C++
+   exception cannot unwind through the library's frames and ends the program, and an exception of
+   another language (Delphi, .NET) skips the library's own clean-up and leaves the file open. */
+#define QV_VERIFICACAO_INTERROMPIDA (-4)
 
 typedef void(QV_CALL* QvConstatacao)(void* contexto, int32_t linha, const char* registro, int32_t gravidade,
                                      const char* mensagem);

@@ -315,7 +315,7 @@ const
   QvArquivoFaltando = -1;          { no file of that name }
   QvArquivoPasta = -2;             { the name is a folder }
   QvArquivoErroLeitura = -3;       { it cannot be read }
-  QvVerificacaoInterrompida = -4;  { out of memory, or the callback raised an exception }
+  QvVerificacaoInterrompida = -4;  { out of memory, or a C++ exception of the callback: catch your own in it }
 
 type
   { A text of the library longer than a short text, in Windows-1252. Delphi 2009 and later know

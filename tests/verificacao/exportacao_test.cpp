@@ -228,6 +228,12 @@ TEST_F(VerificaArquivo, TheCallbackAsksForTheFieldAndTheRuleOfItsFinding) {
 }
 
 TEST_F(VerificaArquivo, ACallbackThatThrowsEndsTheCheckAndNothingEscapes) {
+#if defined(_WIN32) && defined(__i386__)
+    // 32-bit mingw unwinds with DWARF tables that each module registers with its own copy of the
+    // unwinder (the DLL links it statically): an exception thrown here cannot pass the DLL's
+    // frames and ends the program. The header tells callbacks to catch their own.
+    GTEST_SKIP() << "a C++ exception cannot unwind through the 32-bit DLL's frames";
+#endif
     const std::string arquivo = escreve("sef.txt", linha54 + "\r\n" + linha54 + "\r\n");
     Coleta c;
     c.depois = [](const Recebida&) { throw std::runtime_error("the host's own"); };
