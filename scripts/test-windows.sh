@@ -14,7 +14,8 @@
 #   - the sample batch run by sefgen.exe of each architecture gives the same three files, byte for
 #     byte, as the Linux sefgen (build/, brought up to date here);
 #   - the ZIP package of each architecture holds what a Windows developer needs, and its kit (the
-#     Pascal, C# and VB6 declarations and the LEIAME's sessions) compiles.
+#     Pascal, C# and VB6 declarations and the LEIAME's sessions) compiles;
+#   - Demo_Quelvar.exe, as each ZIP unpacks it, passes the window's test under a virtual display.
 # Each architecture has one wine server per run, stopped at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -163,4 +164,23 @@ for a in "${arches[@]}"; do
   zips+=(build-windows-$a/Quelvar-*-windows-$a.zip)
 done
 python3 scripts/check-windows-zip.py --list quelvar/exports/exports.def --header include/quelvar.h "${zips[@]}"
+
+step "Demo_Quelvar.exe as each ZIP unpacks it, under a virtual display, x64 and x86"
+# The window's test of the build tree again, with the program and its DLLs as a developer finds
+# them in the ZIP; the pictures of its tabs go to build-windows-ARCH/zip/screenshots. Debian's Python,
+# whose Pillow turns the pictures into PNG.
+for i in "${!arches[@]}"; do
+  a=${arches[$i]}
+  unpacked=build-windows-$a/zip
+  rm -rf "$unpacked" && mkdir -p "$unpacked"
+  python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "${zips[$i]}" "$unpacked/files"
+  program=$(find "$unpacked/files" -name Demo_Quelvar.exe | head -n1)
+  [ -n "$program" ] || { echo "no Demo_Quelvar.exe in ${zips[$i]}" >&2; exit 1; }
+  xvfb-run -a -s "-screen 0 1600x1200x24" bash -c "$(declare -f winearch prefix server start_wine stop_wine); a=$a; "'
+    export QUELVAR_TEST_DISPLAY=$DISPLAY; start_wine $a;
+    /usr/bin/python3 tests/demo/win32_window_test.py --wine-run cmake/wine-run.sh "$(winearch $a)" "$(prefix $a)" \
+      --program "$1" --out "$2"; rc=$?; stop_wine $a; exit $rc' _ "$program" "$unpacked/screenshots" \
+    >"$unpacked/window.log" 2>&1 || { cat "$unpacked/window.log"; echo "Demo_Quelvar.exe of the $a ZIP failed" >&2; exit 1; }
+  tail -n1 "$unpacked/window.log"
+done
 step "done: the Windows DLLs build and pass in $((SECONDS - start)) s"
