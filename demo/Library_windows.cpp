@@ -1,4 +1,5 @@
 #include "Library.h"
+#include "win32/Texts.h"
 
 #include <windows.h>
 
@@ -8,24 +9,6 @@
 namespace demo {
 
 namespace {
-
-std::wstring wide(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
-
-std::string utf8(std::wstring_view text) {
-    if (text.empty()) return {};
-    const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                        nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
-                          nullptr);
-    return out;
-}
 
 // The system's text for an error code, without its line end.
 std::string systemMessage(DWORD code) {
@@ -37,7 +20,8 @@ std::string systemMessage(DWORD code) {
     if (text != nullptr) ::LocalFree(text);
     while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' '))
         message.pop_back();
-    return (message.empty() ? std::string("erro") : utf8(message)) + " (" + std::to_string(code) + ")";
+    return (message.empty() ? std::string("erro") : demo::win32::utf8(message)) + " (" +
+           std::to_string(code) + ")";
 }
 
 } // namespace
@@ -46,7 +30,7 @@ std::unique_ptr<Library> Library::open(const char* file, std::string& why) {
     // The program's own folder comes first in the search for a bare name, as for any DLL it needs;
     // no dialog of the system's own when the library is missing.
     const UINT oldMode = ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    HMODULE handle = ::LoadLibraryW(wide(file).c_str());
+    HMODULE handle = ::LoadLibraryW(demo::win32::fromUtf8(file).c_str());
     const DWORD error = ::GetLastError();
     ::SetErrorMode(oldMode);
     if (handle == nullptr) {
@@ -74,7 +58,7 @@ std::string Library::path() const {
         const DWORD n = ::GetModuleFileNameW(reinterpret_cast<HMODULE>(handle_), buffer.data(),
                                              static_cast<DWORD>(buffer.size()));
         if (n == 0) return file_;
-        if (n < buffer.size()) return utf8(std::wstring_view(buffer.data(), n));
+        if (n < buffer.size()) return demo::win32::utf8(std::wstring_view(buffer.data(), n));
         buffer.resize(buffer.size() * 2);
     }
 }
