@@ -209,6 +209,43 @@ TEST(SefgenCampos, ListsTheFieldsOfARecordAsTheLayoutGivesThem) {
     EXPECT_NE(unknown.err.find("Registro99"), std::string::npos);
 }
 
+// The codes of an invoice get examples that their own checks accept: record 50's CNPJ, state,
+// registration (PE's example of the state's rule), model, series, operation, issuer and situation.
+TEST(SefgenCampos, TheCodesOfAnInvoiceHaveExamplesTheirChecksAccept) {
+    const Result r = sefgen({"campos", "Registro50"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream rows(r.out);
+    std::string row;
+    std::vector<std::pair<std::string, std::string>> exemplos; // name, example
+    while (std::getline(rows, row)) {
+        std::istringstream words(row);
+        std::string numero, nome, tipo, largura, decimais, coluna, exemplo;
+        if (words >> numero >> nome >> tipo >> largura >> decimais >> coluna >> exemplo)
+            exemplos.emplace_back(nome, exemplo);
+    }
+    const std::vector<std::pair<std::string, std::string>> codigos = {{"cnpjRemetente", "11222333000181"},
+                                                                      {"inscricaoEstadual", "0321418-40"},
+                                                                      {"uf", "PE"},
+                                                                      {"modelo", "01"},
+                                                                      {"serie", "1"},
+                                                                      {"cfop", "5102"},
+                                                                      {"emitente", "P"},
+                                                                      {"situacaoNotaFiscal", "N"}};
+    for (const auto& codigo : codigos)
+        EXPECT_NE(std::find(exemplos.begin(), exemplos.end(), codigo), exemplos.end()) << codigo.first;
+    for (const auto& v : std::vector<std::vector<std::string>>{{"Verifica_CNPJ", "11222333000181"},
+                                                               {"Verifica_InscEst_UF", "0321418-40", "PE"},
+                                                               {"Verifica_UF", "PE"},
+                                                               {"Verifica_Modelo", "01"},
+                                                               {"Verifica_CFOP", "5102"},
+                                                               {"Verifica_Emitente", "P"},
+                                                               {"Verifica_Situacao", "N"}}) {
+        std::vector<std::string> args = {"valida"};
+        args.insert(args.end(), v.begin(), v.end());
+        EXPECT_EQ(sefgen(args).status, 0) << v[0];
+    }
+}
+
 } // namespace
 
 namespace {

@@ -30,7 +30,7 @@ std::string linha(const std::string& numero, const Parte& p) {
     std::snprintf(n, sizeof n, "%4d %8d %6d  ", p.largura, p.decimais, p.posicao);
     const std::string e = exemplo(p);
     return "  " + ate(numero, 4) + ate(p.nome.empty() ? "-" : p.nome, 40) +
-           ate(std::string(nomeDoTipo(p.tipo)), 10) + n + ate(e.empty() ? "-" : e, 12) +
+           ate(std::string(nomeDoTipo(p.tipo)), 10) + n + ate(e.empty() ? "-" : e, 16) +
            qv::cp1252ToUtf8(p.rotulo) + "\n";
 }
 
@@ -52,6 +52,26 @@ const Descricao* registroOuMensagem(const char* comando, const std::string& regi
 
 std::string exemplo(const Parte& p) {
     const auto largura = static_cast<std::size_t>(std::max(p.largura, 0));
+    // The codes a newcomer has to know the form of get a value the record's checks accept (the
+    // informant of the samples: a CNPJ, a state and its registration, an operation's code and the
+    // invoice's model); any other field gets an example of its kind.
+    struct Conhecido {
+        std::string_view nome;
+        int largura;
+        std::string_view exemplo;
+    };
+    static constexpr Conhecido conhecidos[] = {
+        {"uf", 2, "PE"},
+        {"inscricaoEstadual", 14, "0321418-40"},
+        {"cfop", 4, "5102"},
+        {"modelo", 2, "01"},
+        {"serie", 3, "1"},
+        {"emitente", 1, "P"},
+        {"situacaoNotaFiscal", 1, "N"},
+    };
+    for (const Conhecido& c : conhecidos)
+        if (p.nome == c.nome && p.largura == c.largura) return std::string(c.exemplo);
+    if (p.tipo == QV_CAMPO_NUM && p.largura == 14 && p.nome.starts_with("cnpj")) return "11222333000181";
     switch (p.tipo) {
     case QV_CAMPO_ALFA:
         return std::string("texto").substr(0, largura);
@@ -81,7 +101,7 @@ int campos(const std::string& registro) {
                       std::to_string(d->comprimento) + " caracteres; " + std::to_string(d->parametros) +
                       (d->parametros == 1 ? " campo" : " campos") + ", na ordem da chamada\n";
     out += "  " + ate("#", 4) + ate("nome", 40) + ate("tipo", 10) + "larg. decimais coluna  " +
-           ate("exemplo", 12) + "rótulo\n";
+           ate("exemplo", 16) + "rótulo\n";
     for (std::size_t i = 0; i < d->partes.size(); ++i)
         out += linha(static_cast<int>(i) < d->parametros ? std::to_string(i + 1) : "", d->partes[i]);
     std::fwrite(out.data(), 1, out.size(), stdout);
