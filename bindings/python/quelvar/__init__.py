@@ -240,11 +240,16 @@ class Sessao:
     excecoes=True a rejected record raises RegistroRejeitado with its messages instead of
     returning -1. A file that cannot be written raises FalhaDeArquivo after the call (before
     RegistroRejeitado), and an old file that can be neither removed nor emptied when the session
-    opens raises it from here, with the session closed again."""
+    opens raises it from here, with the session closed again. With inscricao_por_estado=True the
+    records check each state registration by its state's own rule (Define_Verificacao_InscEst(1)),
+    as verifica_arquivo_sef and the state do; by default they accept any, as the layout says."""
 
-    def __init__(self, sef="SEF.txt", erro="Erro_SEF.txt", log="Log_SEF.txt", excecoes=False):
+    def __init__(self, sef="SEF.txt", erro="Erro_SEF.txt", log="Log_SEF.txt", excecoes=False,
+                 inscricao_por_estado=False):
         global _sessao_aberta
         self._excecoes = bool(excecoes)
+        if not isinstance(inscricao_por_estado, bool):
+            raise TypeError(f"inscricao_por_estado deve ser bool, não {type(inscricao_por_estado).__name__}")
         textos = [texto_curto(n, f"o nome do arquivo {q}") for n, q in zip((sef, erro, log), ("SEF", "de erros", "de log"))]
         if _sessao_aberta is not None:
             raise RuntimeError("já há uma sessão aberta neste processo: feche-a antes de abrir outra")
@@ -256,6 +261,8 @@ class Sessao:
             # written) and not handed out.
             _, mais = _chama_na_sessao("Finaliza_SEF")
             raise _falha_de_arquivo(avisos + mais, None)
+        # Every Inicia_SEF turns the states' rules off: the session's choice is set after it.
+        biblioteca().Define_Verificacao_InscEst(1 if inscricao_por_estado else 0)
         self._aberta = True
         _sessao_aberta = self
 

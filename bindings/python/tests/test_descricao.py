@@ -46,3 +46,32 @@ def test_um_registro_rejeitado_diz_por_que(tmp_path, monkeypatch):
         assert e.value.exportacao == "Registro11"
         assert e.value.mensagens == ("-1   CEP Inválido :: 00000000", "-3   Função Registro10 não foi chamada")
         assert "CEP Inválido" in str(e.value)
+
+
+def test_a_inscricao_pela_regra_do_estado_e_escolha_da_sessao(tmp_path, monkeypatch):
+    # 0123456-78 fails Pernambuco's check digits (they would be 01); 0123456-01 keeps them.
+    monkeypatch.chdir(tmp_path)
+
+    def item(s, inscricao):
+        return s.registro54("10456237000135", "01", "1", "123", "1102", "000", "1", "PROD001", "6,000",
+                            "600,00", "0,00", "600,00", "0,00", "60,00", "17,00", inscricao, "03/01/2005", "PE",
+                            "01", "0")
+
+    def abre(**opcao):
+        s = quelvar.Sessao("SEF.txt", "Erro.txt", "Log.txt", **opcao)
+        assert s.registro10("11222333000181", "0321418-40", "Comércio Exemplo Ltda", "Recife", "PE",
+                            "(81) 3333-4444", "01/01/2005", "31/01/2005", "2", "3", "1", "1") == 0
+        assert s.registro11("Rua das Flores", "100", "", "", "50.050-000") == 0
+        return s
+
+    with abre() as s:
+        assert item(s, "0123456-78") == 0
+    with abre(inscricao_por_estado=True) as s:
+        assert item(s, "0123456-78") == -1
+        assert quelvar.mensagens_registro() == ["-5   Inscrição Estadual Inválida :: 012345678     "]
+        assert item(s, "0123456-01") == 0
+    # The next session chooses again: off unless asked.
+    with abre() as s:
+        assert item(s, "0123456-78") == 0
+    with pytest.raises(TypeError, match="inscricao_por_estado"):
+        quelvar.Sessao("SEF.txt", "Erro.txt", "Log.txt", inscricao_por_estado="sim")
