@@ -9,13 +9,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The names of a record's parameters, numbered from 1 as the layout numbers them; `fim` stands one
 // past the last.
 #define QV_NOME_DO_CAMPO(nome, ...) nome,
 #define QV_SEM_NOME(...)
+// Also marks the names of record 88's lines (their rows are QV_CAMPOS_88_...), which the frame
+// numbers: `numerado<E>`. Used inside namespace qv.
 #define QV_NOMES_CAMPOS(E, R)                                                                                \
-    enum class E : std::uint8_t { antesDoPrimeiro, QV_CAMPOS_##R(QV_NOME_DO_CAMPO, QV_SEM_NOME) fim }
+    enum class E : std::uint8_t { antesDoPrimeiro, QV_CAMPOS_##R(QV_NOME_DO_CAMPO, QV_SEM_NOME) fim };       \
+    template <> inline constexpr bool numerado<E> = std::string_view(#R).starts_with("88_")
+
+namespace qv {
+template <class F> inline constexpr bool numerado = false;
+}
 
 // A record's table of fields (the frame's declarations, session/frame.hpp), in line order.
 #define QV_LINHA_DA_TABELA(nome, tipo, largura, decimais, rotulo, ...)                                       \

@@ -11,7 +11,7 @@
 namespace qv::checagem {
 
 void semParametro() {
-    throw std::out_of_range("a check names a parameter the record does not have");
+    throw std::out_of_range("a check's declaration does not match its record");
 }
 
 namespace {
@@ -71,7 +71,6 @@ bool inscricaoRecusada(const Sessao& s, std::string_view ie, std::string_view uf
 
 void contagem(Contexto& c, int numero, TextoFixo descricao, std::string_view rotulo, std::int64_t n,
               std::size_t digitos) {
-    c.usaNumero(numero);
     std::int64_t limite = 1;
     for (std::size_t i = 0; i < digitos; ++i)
         limite *= 10;
@@ -83,7 +82,6 @@ void contagem(Contexto& c, int numero, TextoFixo descricao, std::string_view rot
 }
 
 void periodo(Contexto& c, int parametro, int numero, TextoFixo descricao) {
-    c.usaNumero(numero);
     const double v = valorData(c, parametro);
     if (v >= c.sessao.DataInicial && v <= c.sessao.DataFinal) return;
     mensagem(c, numero, descricao,
@@ -93,7 +91,6 @@ void periodo(Contexto& c, int parametro, int numero, TextoFixo descricao) {
 }
 
 bool situacao(Contexto& c, int parametro, int numero, TextoFixo descricao) {
-    c.usaNumero(numero);
     const std::string_view s = c.campo(parametro);
     if (!Verifica_Situacao(s)) {
         erro(c, numero, descricao, parametro);

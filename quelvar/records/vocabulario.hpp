@@ -4,6 +4,7 @@
 // frame (session/) runs a record's checks through its declaration and knows none of this.
 #pragma once
 
+#include "records/campos.hpp"
 #include "session/frame.hpp"
 #include "validate/validate.hpp"
 
@@ -32,7 +33,8 @@ inline constexpr TextoFixo presenca11 = "Função Registro11 não foi chamada"_c
 namespace checagem {
 
 // What every check of a record works on: the session, the record's declaration and the fields of
-// the work area, and the lowest message number the record's checks have used.
+// the work area, and the lowest message number the record's checks have used (kept for record 88
+// only, the one record whose frame adds a check numbered after them).
 struct Contexto {
     Sessao& sessao;
     const Layout& layout;
@@ -69,7 +71,8 @@ std::int32_t inteiro(const Contexto& c, int parametro);
 // Record 88 numbers its line with the written count in nine digits: a number past them is refused
 // after the record's own checks, under the number that follows theirs.
 void numeracao88(Contexto& c);
-// A check names a field the record does not have, or a received copy it does not keep.
+// A check's declaration does not match its record: it names a field the record does not have or a
+// received copy it does not keep, or record 88's numbering is asked of another record's names.
 [[noreturn]] void semParametro();
 
 } // namespace checagem
@@ -104,17 +107,18 @@ template <class F> class RegistroDe {
     void erro(int numero, TextoFixo descricao) { checagem::mensagem(c_, numero, descricao, {}); }
     void erro(int numero, TextoFixo descricao, F f) { checagem::erro(c_, numero, descricao, n(f)); }
     void falhaSe(bool falhou, int numero, TextoFixo descricao) {
-        c_.usaNumero(numero);
+        usaNumero(numero);
         if (falhou) erro(numero, descricao);
     }
     void falhaSe(bool falhou, int numero, TextoFixo descricao, F f) {
-        c_.usaNumero(numero);
+        usaNumero(numero);
         if (falhou) erro(numero, descricao, f);
     }
     // The width rule of a count that the line carries in a field of the given digits: a count that
     // does not fit is reported with its label and value, since written whole it would shift the line.
     void contagem(int numero, TextoFixo descricao, std::string_view rotulo, std::int64_t valor,
                   std::size_t digitos) {
+        usaNumero(numero);
         checagem::contagem(c_, numero, descricao, rotulo, valor, digitos);
     }
 
@@ -139,7 +143,10 @@ template <class F> class RegistroDe {
     // The period rule: the date lies before DataInicial or after DataFinal. The message is the
     // description of the invalid date ("Data Final Inválida (AAAAMMDD) :: "), then "A Data está
     // fora do período indicado no Registro10 :: Data: ", the date and the period.
-    void periodo(F f, int numero, TextoFixo descricao) { checagem::periodo(c_, n(f), numero, descricao); }
+    void periodo(F f, int numero, TextoFixo descricao) {
+        usaNumero(numero);
+        checagem::periodo(c_, n(f), numero, descricao);
+    }
     // The presence rule for record 10 (11): no record 10 (11) has been written.
     void presenca10(int numero) {
         falhaSe(sessao().entrada(Indice::r10).gravados == 0, numero, mensagem::presenca10);
@@ -150,6 +157,7 @@ template <class F> class RegistroDe {
     // The situation gate of records 50, 51, 53, 70 and 76: reports an invalid situation; true when
     // the checks that follow run, which is for the situations "N" and "E" only.
     bool situacao(F f, int numero, TextoFixo descricao) {
+        usaNumero(numero);
         return checagem::situacao(c_, n(f), numero, descricao);
     }
     // The formatted field holds only zeros (an empty numeric field or date).
@@ -161,11 +169,21 @@ template <class F> class RegistroDe {
 
     // After the record's checks: the rules the frame adds for every record of its kind.
     void conclui() {
-        if (c_.layout.sequenciado()) checagem::numeracao88(c_);
+        if (c_.layout.sequenciado()) {
+            if constexpr (numerado<F>)
+                checagem::numeracao88(c_);
+            else
+                checagem::semParametro();
+        }
     }
 
   private:
     static int n(F f) { return static_cast<int>(f); }
+    // Only record 88's checks keep the message numbers they use: no other record reads them, and
+    // its checks then cost no store per check.
+    void usaNumero(int numero) {
+        if constexpr (numerado<F>) c_.usaNumero(numero);
+    }
     checagem::Contexto c_;
 };
 
