@@ -105,7 +105,21 @@ for a in "${arches[@]}"; do
   step "the $a suite under wine, without a display"
   stop_wine "$a"
   start_wine "$a"
-  ctest --preset "windows-$a"
+  if ! ctest --preset "windows-$a"; then
+    # Now and then wine ends a program at its start, before it writes a byte (seen once in a few
+    # thousand runs: no output, 0.01 s). A test that failed so is run once more, and named; a test
+    # that failed with output, or more than two that failed, fail the run.
+    failed=build-windows-$a/Testing/Temporary/LastTestsFailed.log
+    mapfile -t names < <(sed 's/^[0-9]*://' "$failed")
+    for name in "${names[@]}"; do
+      sed -n "/^[0-9]*\/[0-9]* Test: $name\$/,/^<end of output>/p" build-windows-$a/Testing/Temporary/LastTest.log |
+        sed '1,/^Output:/d; /^-*$/d; /^<end of output>/d' | grep -q . &&
+        { echo "$name failed under wine with output: not a failed start" >&2; exit 1; }
+    done
+    [ "${#names[@]}" -le 2 ] || { echo "${#names[@]} tests failed under wine" >&2; exit 1; }
+    echo "run once more, having ended without any output: ${names[*]}"
+    ctest --preset "windows-$a" -R "^($(IFS='|'; echo "${names[*]}"))\$"
+  fi
   stop_wine "$a"
 done
 
